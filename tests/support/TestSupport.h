@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+namespace moxa::test {
+
+// The temporary home of this test process (HOME and the XDG folders point into it).
+QString TemporaryHome();
+
+// The source tree, for fixtures and the shipped data folder.
+inline QString SourceDir() { return QStringLiteral(MOXA_SOURCE_DIR); }
+inline QString FixturesDir() { return SourceDir() + QStringLiteral("/tests/fixtures"); }
+
+// Small file helpers for arranging and checking fixtures.
+QByteArray ReadBytes(const QString& path);
+void WriteBytes(const QString& path, const QByteArray& bytes);  // creates parent folders
+
+// Points HOME and the XDG folders at a fresh temporary folder. Must run
+// before anything reads the settings store or the standard paths.
+void PrepareTemporaryHome();
+
+}  // namespace moxa::test
