@@ -60,20 +60,13 @@ DomainCheck CheckDomain(const QString& domain, const ServiceEndpoints& service) 
   return {};
 }
 
-bool ChangePlan(TAccount& account, const QString& plan, const ServiceEndpoints& service) {
-  const QString domain = FetchUrlText(ChangeHostingUrl(service, account.UnixName, account.HostingPackage));
-  if (domain.isEmpty()) return false;
+Outcome ChangePlan(TAccount& account, const QString& plan, const ServiceEndpoints& service) {
+  const Result<QString> domain = FetchUrlRecord(ChangeHostingUrl(service, account.UnixName, account.HostingPackage));
+  if (!domain) return domain.outcome();
+  if (domain.value().isEmpty()) return Outcome(ErrorCode::PlanNotChanged);
   account.HostingPackage = plan;
-  account.Domain = domain;
-  return true;
-}
-
-QString DomainCheckProblemMessage() {
-  return QStringLiteral("There was a problem checking the domain. Please check your internet connection.");
-}
-
-QString PlanChangeFailedMessage() {
-  return QStringLiteral("Your hosting plan could not be changed. Please check your internet connection.");
+  account.Domain = domain.value();
+  return Outcome::Done();
 }
 
 }  // namespace moxa

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "online/ServiceEndpoints.h"
+#include "platform/Outcome.h"
 #include "site/Account.h"
 
 #include <QString>
@@ -32,11 +33,8 @@ DomainCheck CheckDomain(const QString& domain, const ServiceEndpoints& service);
 DomainVerdict ReadLookupReply(int page, const QString& reply, const QString& host);
 
 // Moves the account to `plan` ("plus" or "max"): changehosting with the
-// current plan, the reply becoming the own domain. An empty reply changes
-// nothing and gives false.
-bool ChangePlan(TAccount& account, const QString& plan, const ServiceEndpoints& service);
-
-QString DomainCheckProblemMessage();
-QString PlanChangeFailedMessage();
+// current plan, the reply becoming the own domain. No answer
+// (ServiceUnreachable) or an empty one (PlanNotChanged) changes nothing.
+Outcome ChangePlan(TAccount& account, const QString& plan, const ServiceEndpoints& service);
 
 }  // namespace moxa

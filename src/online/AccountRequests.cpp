@@ -32,48 +32,47 @@ PasswordStrength StrengthOf(const QString& password) {
   }
 }
 
-bool SaveAccountOnline(TAccount& account, const QString& oldName, const ServiceEndpoints& service) {
+namespace {
+
+// A site name answered by the service: ServiceUnreachable without an answer,
+// `refusal` when the answer is no plain name.
+Result<QString> AnsweredSiteName(const QByteArray& url, ErrorCode refusal) {
+  const Result<QString> name = FetchUrlRecord(url);
+  if (!name) return name;
+  if (!IsPlainSiteName(name.value())) return Outcome(refusal);
+  return name;
+}
+
+}  // namespace
+
+Outcome SaveAccountOnline(TAccount& account, const QString& oldName, const ServiceEndpoints& service) {
   if (account.UnixName != oldName) {
-    const QString changed = FetchUrlText(ChangeUnixUrl(service, oldName, account.UnixName));
-    if (IsPlainSiteName(changed)) account.UnixName = changed;
+    // A refused address change is passed over: the fields still go.
+    const Result<QString> changed = AnsweredSiteName(ChangeUnixUrl(service, oldName, account.UnixName),
+                                                     ErrorCode::AccountNotSaved);
+    if (changed) account.UnixName = changed.value();
+    if (changed.outcome().code() == ErrorCode::ServiceUnreachable) return changed.outcome();
   }
-  const QString saved = FetchUrlText(UpdateAccountUrl(service, account));
-  if (!IsPlainSiteName(saved)) return false;
-  account.UnixName = saved;
-  return true;
+  const Result<QString> saved = AnsweredSiteName(UpdateAccountUrl(service, account), ErrorCode::AccountNotSaved);
+  if (!saved) return saved.outcome();
+  account.UnixName = saved.value();
+  return Outcome::Done();
 }
 
-bool ChangeSiteAddress(TAccount& account, const QString& newName, const ServiceEndpoints& service) {
-  const QString changed = FetchUrlText(ChangeUnixUrl(service, account.UnixName, newName));
-  if (!IsPlainSiteName(changed)) return false;
-  account.UnixName = changed;
-  return true;
+Outcome ChangeSiteAddress(TAccount& account, const QString& newName, const ServiceEndpoints& service) {
+  const Result<QString> changed =
+      AnsweredSiteName(ChangeUnixUrl(service, account.UnixName, newName), ErrorCode::AddressNotChanged);
+  if (!changed) return changed.outcome();
+  account.UnixName = changed.value();
+  return Outcome::Done();
 }
 
-bool SetSiteAddressLive(TAccount& account, bool live, const ServiceEndpoints& service) {
-  if (FetchUrlText(UnixStatusUrl(service, account.UnixName, live)).isEmpty()) return false;
+Outcome SetSiteAddressLive(TAccount& account, bool live, const ServiceEndpoints& service) {
+  const Result<QString> answer = FetchUrlRecord(UnixStatusUrl(service, account.UnixName, live));
+  if (!answer) return answer.outcome();
+  if (answer.value().isEmpty()) return Outcome(ErrorCode::AddressNotSwitched);
   account.MoxaSiteStatus = live;
-  return true;
-}
-
-QString AddressChangedMessage(const QString& siteAddress) {
-  return QStringLiteral("Your site's address was successfully updated to ") + siteAddress;
-}
-
-QString AddressChangeFailedMessage() {
-  return QStringLiteral(
-      "There was a problem updating your site's address. Please check your internet connection.");
-}
-
-QString AddressStatusMessage(bool live, bool succeeded) {
-  if (succeeded) {
-    return live ? QStringLiteral("Your site's Moxa address was successfully enabled")
-                : QStringLiteral("Your site's Moxa address was successfully disabled");
-  }
-  return live ? QStringLiteral("There was a problem enabling your site's Moxa address. Please check your "
-                               "internet connection.")
-              : QStringLiteral("There was a problem disabling your site's Moxa address. Please check your "
-                               "internet connection.");
+  return Outcome::Done();
 }
 
 }  // namespace moxa

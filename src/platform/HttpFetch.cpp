@@ -15,12 +15,17 @@ Result<QByteArray> FetchUrlBytes(const QByteArray& url, const std::atomic<bool>*
   return Outcome(ErrorCode::ServiceUnreachable, result.error);
 }
 
-QString FetchUrlText(const QByteArray& url, const std::atomic<bool>* cancel) {
+Result<QString> FetchUrlRecord(const QByteArray& url, const std::atomic<bool>* cancel) {
   Result<QByteArray> fetched = FetchUrlBytes(url, cancel);
-  if (!fetched) return {};
+  if (!fetched) return fetched.outcome();
   QByteArray& body = fetched.value();
   body.replace("\r", "").replace("\n", "");
   return QString::fromUtf8(body);
+}
+
+QString FetchUrlText(const QByteArray& url, const std::atomic<bool>* cancel) {
+  const Result<QString> record = FetchUrlRecord(url, cancel);
+  return record ? record.value() : QString();
 }
 
 }  // namespace moxa

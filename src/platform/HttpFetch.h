@@ -16,6 +16,8 @@ namespace moxa {
 // dropped, nothing else is changed (the replies are one-line records).
 // A set `cancel` flag ends the request early, as a failure.
 QString FetchUrlText(const QByteArray& url, const std::atomic<bool>* cancel = nullptr);
+// The same text, with a failure kept apart from an empty reply.
+Result<QString> FetchUrlRecord(const QByteArray& url, const std::atomic<bool>* cancel = nullptr);
 
 // The same request with the reply's bytes as they came. A failure is
 // ServiceUnreachable (the detail says why), or Cancelled.

@@ -36,6 +36,9 @@ enum class ErrorCode {
   SiteNotBroughtDown,    // a login got no page down, or could not put the site in place
   PublishFailed,         // the pages could not be uploaded
   DomainNotReady,        // the own domain is not set up at the service yet
+  PlanNotChanged,        // the service answered the plan change with no domain
+  AddressNotChanged,     // the service did not give the site the address asked for
+  AddressNotSwitched,    // the service did not switch the site's address off or on
 };
 
 // The result of an operation that can fail: done, or a code with details for

@@ -1,5 +1,6 @@
 #include "session/SiteSession.h"
 
+#include "hosting/DomainCheck.h"
 #include "online/AccountRequests.h"
 #include "online/SiteName.h"
 #include "pages/PageEditing.h"
@@ -157,11 +158,12 @@ std::function<SiteSession::AccountSave()> SiteSession::AccountSaveWork(const TAc
       const Outcome registered = RegisterSiteName(copy, service, folders, Placeholder::AfterAccountSave);
       save.PlaceholderMissing = registered.code() == ErrorCode::PlaceholderMissing;
       if (!registered && !save.PlaceholderMissing) {
+        save.Sent = registered;
         save.Account = copy.SiteAccount;
         return save;
       }
     }
-    save.Saved = SaveAccountOnline(copy.SiteAccount, oldName, service);
+    save.Sent = SaveAccountOnline(copy.SiteAccount, oldName, service);
     save.Account = copy.SiteAccount;
     return save;
   };
@@ -171,7 +173,46 @@ Outcome SiteSession::FinishAccountSave(const AccountSave& save) {
   // Only what the service decided; the rest is what the screen said.
   site_.SiteAccount.UnixName = save.Account.UnixName;
   site_.SiteAccount.UnixCreated = save.Account.UnixCreated;
-  if (!save.Saved) return Outcome(ErrorCode::AccountNotSaved);
+  if (!save.Sent) return save.Sent;
+  return SaveAccount();
+}
+
+namespace {
+
+using AccountRequest = std::function<Outcome(TAccount&)>;
+
+std::function<SiteSession::AccountChange()> AccountChangeJob(const TAccount& account, AccountRequest request) {
+  return [account, request = std::move(request)] {
+    SiteSession::AccountChange change;
+    change.Account = account;
+    change.Sent = request(change.Account);
+    return change;
+  };
+}
+
+}  // namespace
+
+std::function<SiteSession::AccountChange()> SiteSession::PlanChangeWork(const QString& plan) const {
+  return AccountChangeJob(site_.SiteAccount, [plan, service = service_](TAccount& account) {
+    return ChangePlan(account, plan, service);
+  });
+}
+
+std::function<SiteSession::AccountChange()> SiteSession::AddressChangeWork(const QString& wantedName) const {
+  return AccountChangeJob(site_.SiteAccount, [name = SanitizeSiteName(wantedName), service = service_](TAccount& account) {
+    return ChangeSiteAddress(account, name, service);
+  });
+}
+
+std::function<SiteSession::AccountChange()> SiteSession::AddressSwitchWork(bool live) const {
+  return AccountChangeJob(site_.SiteAccount, [live, service = service_](TAccount& account) {
+    return SetSiteAddressLive(account, live, service);
+  });
+}
+
+Outcome SiteSession::FinishAccountChange(const AccountChange& change) {
+  if (!change.Sent) return change.Sent;
+  site_.SiteAccount = change.Account;
   return SaveAccount();
 }
 

@@ -110,16 +110,31 @@ class SiteSession {
   // Saving the account screen's details: the work that registers the site's
   // name where the service does not know it yet and sends every field, and
   // the step that takes the name the service gave and stores the account.
-  // AccountNotSaved when the service did not take them (the account in memory
-  // keeps what the screen said); PlaceholderMissing in `Notice` when the name
-  // was registered without its page.
+  // `Sent` is the service's part (ServiceUnreachable, NameNotRegistered,
+  // AccountNotSaved; the account in memory keeps what the screen said);
+  // PlaceholderMissing is set when the name was registered without its page.
   struct AccountSave {
-    bool Saved = false;
+    Outcome Sent;
     TAccount Account;
     bool PlaceholderMissing = false;
   };
   std::function<AccountSave()> AccountSaveWork(const TAccount& account, const QString& oldName) const;
   Outcome FinishAccountSave(const AccountSave& save);
+
+  // Changes the service makes to the account: the plan (with the domain the
+  // service keeps for it), the free address and its switch. The work runs
+  // on values and gives the changed account, or the service's failure;
+  // FinishAccountChange takes the account in and stores it. The service has
+  // made the change by then, so a failed store keeps it in memory and says
+  // SettingsNotSaved.
+  struct AccountChange {
+    Outcome Sent;
+    TAccount Account;
+  };
+  std::function<AccountChange()> PlanChangeWork(const QString& plan) const;
+  std::function<AccountChange()> AddressChangeWork(const QString& wantedName) const;
+  std::function<AccountChange()> AddressSwitchWork(bool live) const;
+  Outcome FinishAccountChange(const AccountChange& change);
 
   // The account and the page table stored as one change.
   Outcome SaveSite();

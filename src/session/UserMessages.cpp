@@ -37,8 +37,7 @@ QString UserMessage(ErrorCode code) {
       return QStringLiteral("Your site's name is registered, but its address shows nothing yet. "
                             "Publish your site to put it there.");
     case ErrorCode::AccountNotSaved:
-      return QStringLiteral(
-          "There was a problem saving your account information. Please check your internet connection.");
+      return QStringLiteral("The hosting service did not take your account's details. Please check them and try again.");
     case ErrorCode::LoginRefused:
       return QStringLiteral("The login details you entered are incorrect. Please try again.");
     case ErrorCode::SiteNotBroughtDown:
@@ -47,6 +46,12 @@ QString UserMessage(ErrorCode code) {
       return QStringLiteral("There was a problem publishing your site. Please check your internet connection.");
     case ErrorCode::DomainNotReady:
       return QStringLiteral("Your domain has just been registered.\r\nYou'll be able to upload your site in 24 hours.");
+    case ErrorCode::PlanNotChanged:
+      return QStringLiteral("The hosting service did not change your plan. Please try again later.");
+    case ErrorCode::AddressNotChanged:
+      return QStringLiteral("The hosting service did not give your site that address. Please try another one.");
+    case ErrorCode::AddressNotSwitched:
+      return QStringLiteral("The hosting service did not switch your site's Moxa address. Please try again later.");
   }
   return QString();
 }
@@ -65,6 +70,42 @@ QString UserMessageLine(const Outcome& outcome) {
 }
 
 QString AccountSavedMessage() { return QStringLiteral("Your account's  information was successfully saved."); }
+
+QString AccountSaveMessage(const Outcome& outcome) {
+  if (outcome.code() != ErrorCode::ServiceUnreachable) return UserMessage(outcome);
+  return QStringLiteral("There was a problem saving your account information. Please check your internet connection.");
+}
+
+QString DomainCheckProblemMessage() {
+  return QStringLiteral("There was a problem checking the domain. Please check your internet connection.");
+}
+
+QString PlanChangeMessage(const Outcome& outcome) {
+  if (outcome.code() != ErrorCode::ServiceUnreachable) return UserMessage(outcome);
+  return QStringLiteral("Your hosting plan could not be changed. Please check your internet connection.");
+}
+
+QString AddressChangedMessage(const QString& siteAddress) {
+  return QStringLiteral("Your site's address was successfully updated to ") + siteAddress;
+}
+
+QString AddressChangeMessage(const Outcome& outcome) {
+  if (outcome.code() != ErrorCode::ServiceUnreachable) return UserMessage(outcome);
+  return QStringLiteral("There was a problem updating your site's address. Please check your internet connection.");
+}
+
+QString AddressSwitchedMessage(bool live) {
+  return live ? QStringLiteral("Your site's Moxa address was successfully enabled")
+              : QStringLiteral("Your site's Moxa address was successfully disabled");
+}
+
+QString AddressSwitchMessage(bool live, const Outcome& outcome) {
+  if (outcome.code() != ErrorCode::ServiceUnreachable) return UserMessage(outcome);
+  return live ? QStringLiteral("There was a problem enabling your site's Moxa address. Please check your "
+                               "internet connection.")
+              : QStringLiteral("There was a problem disabling your site's Moxa address. Please check your "
+                               "internet connection.");
+}
 
 QString SkippedPagesMessage(const QStringList& pages) {
   return QStringLiteral("These pages could not be brought down, because their names cannot name a "

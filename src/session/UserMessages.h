@@ -22,6 +22,16 @@ QString UserMessageLine(const Outcome& outcome);
 // Said when the account screen's details reached the service and the store.
 QString AccountSavedMessage();
 
+// The plans screen's and the site-live panel's words. A failure to reach the
+// service names the operation; a refusal and a failed store say what they are.
+QString AccountSaveMessage(const Outcome& outcome);
+QString DomainCheckProblemMessage();
+QString PlanChangeMessage(const Outcome& outcome);
+QString AddressChangedMessage(const QString& siteAddress);
+QString AddressChangeMessage(const Outcome& outcome);
+QString AddressSwitchedMessage(bool live);
+QString AddressSwitchMessage(bool live, const Outcome& outcome);
+
 // Notices about a site that was loaded or brought down only in part.
 QString SkippedPagesMessage(const QStringList& pages);       // names that cannot name a page file here
 QString SkippedStoredPagesMessage(const QStringList& pages);  // the same, in the stored page table

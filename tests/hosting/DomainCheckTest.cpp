@@ -2,8 +2,11 @@
 // the plan change.
 #include "hosting/DomainCheck.h"
 #include "platform/HttpFetch.h"
+#include "support/LocalHttpServer.h"
 #include "support/ReferenceService.h"
 #include "support/TestSupport.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -58,14 +61,23 @@ TEST(LookupReplyTest, AnUnrelatedThirdPageIsNoVerdict) {
 TEST_F(DomainCheckTest, APlanChangeTakesTheDomainTheServiceKeepsAndAnEmptyReplyChangesNothing) {
   TAccount account;
   account.UnixName = FetchUrlText(NewUnixUrl(service_->Endpoints(), QStringLiteral("upgrading")));
-  ASSERT_TRUE(ChangePlan(account, QStringLiteral("max"), service_->Endpoints()));
+  ASSERT_TRUE(ChangePlan(account, QStringLiteral("max"), service_->Endpoints()).ok());
   EXPECT_EQ(account.HostingPackage, QStringLiteral("max"));
   EXPECT_EQ(account.Domain, QStringLiteral("upgrading.own.") + service_->Endpoints().Domain);
 
   ServiceEndpoints dead = service_->Endpoints();
   dead.WebHost = QStringLiteral("127.0.0.1:%1").arg(test::FreePort());
   TAccount unchanged = account;
-  EXPECT_FALSE(ChangePlan(unchanged, QStringLiteral("plus"), dead));
+  EXPECT_EQ(ChangePlan(unchanged, QStringLiteral("plus"), dead).code(), ErrorCode::ServiceUnreachable);
+  EXPECT_EQ(unchanged, account);
+
+  QTemporaryDir root;
+  test::WriteBytes(root.filePath(QStringLiteral("wbx/changehosting.php")), "\r\n");
+  test::LocalHttpServer empty(root.path());
+  ASSERT_TRUE(empty.Running());
+  ServiceEndpoints answeringNothing = service_->Endpoints();
+  answeringNothing.WebHost = QStringLiteral("127.0.0.1:%1").arg(empty.Port());
+  EXPECT_EQ(ChangePlan(unchanged, QStringLiteral("plus"), answeringNothing).code(), ErrorCode::PlanNotChanged);
   EXPECT_EQ(unchanged, account);
 }
 

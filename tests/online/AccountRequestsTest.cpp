@@ -3,8 +3,13 @@
 #include "online/AccountRequests.h"
 #include "online/Protocol.h"
 #include "platform/HttpFetch.h"
+#include "support/LocalHttpServer.h"
 #include "support/ReferenceService.h"
 #include "support/TestSupport.h"
+
+#include <QTemporaryDir>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -73,18 +78,46 @@ TEST_F(AccountRequestsTest, ATakenNewNameIsPassedOverAndTheFieldsAreStillSaved) 
   EXPECT_EQ(account.UnixName, QStringLiteral("wanted2"));  // the free variant the service chose
 }
 
-TEST_F(AccountRequestsTest, FailuresLeaveTheAccountAsTheScreenLeftIt) {
+// No answer and a refusal are different failures, and neither changes the
+// account: a refusal here is a service answering with a network's login page
+// or with nothing.
+TEST_F(AccountRequestsTest, NoAnswerAndARefusalAreToldApartAndLeaveTheAccountAsItWas) {
+  QTemporaryDir root;
+  for (const char* page : {"wbx/changeunix.php", "wbx/updateacc.php"}) {
+    test::WriteBytes(root.filePath(QLatin1String(page)), "<html>a network's login page</html>");
+  }
+  test::WriteBytes(root.filePath(QStringLiteral("wbx/unixstatus.php")), "");
+  test::LocalHttpServer refusing(root.path());
+  ASSERT_TRUE(refusing.Running());
+  ServiceEndpoints refusal = service_->Endpoints();
+  refusal.WebHost = QStringLiteral("127.0.0.1:%1").arg(refusing.Port());
   ServiceEndpoints dead = service_->Endpoints();
   dead.WebHost = QStringLiteral("127.0.0.1:%1").arg(test::FreePort());
-  TAccount account;
-  account.UnixName = QStringLiteral("renamed");
-  account.MoxaSiteStatus = true;
-  EXPECT_FALSE(SaveAccountOnline(account, QStringLiteral("old"), dead));
-  EXPECT_EQ(account.UnixName, QStringLiteral("renamed"));
-  EXPECT_FALSE(ChangeSiteAddress(account, QStringLiteral("other"), dead));
-  EXPECT_EQ(account.UnixName, QStringLiteral("renamed"));
-  EXPECT_FALSE(SetSiteAddressLive(account, false, dead));
-  EXPECT_TRUE(account.MoxaSiteStatus);
+
+  using Request = std::function<Outcome(TAccount&, const ServiceEndpoints&)>;
+  const struct {
+    const char* name;
+    Request request;
+    ErrorCode refused;
+  } requests[] = {
+      {"account save", [](TAccount& a, const ServiceEndpoints& s) { return SaveAccountOnline(a, QStringLiteral("old"), s); },
+       ErrorCode::AccountNotSaved},
+      {"address change", [](TAccount& a, const ServiceEndpoints& s) { return ChangeSiteAddress(a, QStringLiteral("other"), s); },
+       ErrorCode::AddressNotChanged},
+      {"address switch", [](TAccount& a, const ServiceEndpoints& s) { return SetSiteAddressLive(a, false, s); },
+       ErrorCode::AddressNotSwitched},
+  };
+  for (const auto& r : requests) {
+    SCOPED_TRACE(r.name);
+    TAccount account;
+    account.UnixName = QStringLiteral("renamed");
+    account.MoxaSiteStatus = true;
+    const TAccount before = account;
+    EXPECT_EQ(r.request(account, dead).code(), ErrorCode::ServiceUnreachable);
+    EXPECT_EQ(account, before);
+    EXPECT_EQ(r.request(account, refusal).code(), r.refused);
+    EXPECT_EQ(account, before);
+  }
 }
 
 TEST_F(AccountRequestsTest, TheAddressChangesAndSwitchesOffAndOn) {

@@ -150,7 +150,9 @@ TEST_F(PasswordsInKeychainTest, SavedPasswordsStayOutOfTheFileAndLoadBack) {
   loaded.SiteAccount.Password = QStringLiteral("n3w-Password");
   ASSERT_TRUE(SaveAccount(loaded, *store));
   // Until the keychain has taken it the file keeps it: it is never nowhere.
-  if (store->SecretsPending()) EXPECT_TRUE(FileText().contains("n3w-Password"));
+  if (store->SecretsPending()) {
+    EXPECT_TRUE(FileText().contains("n3w-Password"));
+  }
   Settle(*store);
   store->WriteSetting(QStringLiteral("FirstName"), QStringLiteral("Ann"));
   ASSERT_TRUE(store->Commit());

@@ -3,6 +3,7 @@
 #include "session/UserMessages.h"
 #include "site/SiteStore.h"
 #include "support/LocalHttpServer.h"
+#include "support/ReferenceService.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -107,7 +108,9 @@ TEST_F(SiteSessionTest, AnExportSaysWhetherItWasRefusedOrWhichFilesItMissed) {
     SCOPED_TRACE(c.name);
     const Outcome outcome = session->ExportWork(c.folder)();
     EXPECT_EQ(outcome.code(), c.code);
-    if (!c.detail.isEmpty()) EXPECT_EQ(outcome.detail(), c.detail);
+    if (!c.detail.isEmpty()) {
+      EXPECT_EQ(outcome.detail(), c.detail);
+    }
   }
   EXPECT_TRUE(QFileInfo::exists(target.filePath(QStringLiteral("fresh/contact-us.html"))));
 }
@@ -127,9 +130,56 @@ TEST_F(SiteSessionTest, AnAccountWhoseNameCannotBeRegisteredIsNotSaved) {
   account.UnixName = QStringLiteral("garden");
   account.Email = QStringLiteral("ann@example.test");
   const SiteSession::AccountSave save = session->AccountSaveWork(account, QStringLiteral("garden"))();
-  EXPECT_FALSE(save.Saved);
+  EXPECT_EQ(save.Sent.code(), ErrorCode::NameNotRegistered);
   EXPECT_FALSE(save.Account.UnixCreated);
-  EXPECT_EQ(session->FinishAccountSave(save).code(), ErrorCode::AccountNotSaved);
+  EXPECT_EQ(session->FinishAccountSave(save).code(), ErrorCode::NameNotRegistered);
+}
+
+// The plan, the address and its switch change on the service first; the
+// account in memory and in the store follows only a change the service made.
+TEST_F(SiteSessionTest, AnAccountChangeIsStoredOnlyWhenTheServiceMadeIt) {
+  ASSERT_TRUE(session->CreateNewSite(QStringLiteral("garden"), 0).ok());
+  QTemporaryDir root;
+  test::WriteBytes(root.filePath(QStringLiteral("wbx/changehosting.php")), "garden.own.example");
+  test::WriteBytes(root.filePath(QStringLiteral("wbx/changeunix.php")), "new-garden");
+  test::WriteBytes(root.filePath(QStringLiteral("wbx/unixstatus.php")), "done");
+  test::LocalHttpServer service(root.path());
+  ASSERT_TRUE(service.Running());
+  ServiceEndpoints answering = ServiceEndpoints::FromBuild();
+  answering.WebHost = QStringLiteral("127.0.0.1:%1").arg(service.Port());
+  ServiceEndpoints dead = answering;
+  dead.WebHost = QStringLiteral("127.0.0.1:%1").arg(test::FreePort());
+
+  using Work = std::function<SiteSession::AccountChange()>;
+  const struct {
+    const char* name;
+    std::function<Work()> work;
+    std::function<bool(const TAccount&)> changed;
+  } changes[] = {
+      {"plan", [&] { return session->PlanChangeWork(QStringLiteral("max")); },
+       [](const TAccount& a) { return a.HostingPackage == "max" && a.Domain == "garden.own.example"; }},
+      {"address", [&] { return session->AddressChangeWork(QStringLiteral("New Garden")); },
+       [](const TAccount& a) { return a.UnixName == "new-garden"; }},
+      {"switch", [&] { return session->AddressSwitchWork(false); },
+       [](const TAccount& a) { return !a.MoxaSiteStatus; }},
+  };
+  for (const auto& c : changes) {
+    SCOPED_TRACE(c.name);
+    const TAccount before = session->site().SiteAccount;
+    const QByteArray stored = StoreFile();
+    session->setService(dead);
+    const SiteSession::AccountChange unanswered = c.work()();
+    EXPECT_EQ(session->FinishAccountChange(unanswered).code(), ErrorCode::ServiceUnreachable);
+    EXPECT_EQ(session->site().SiteAccount, before);
+    EXPECT_EQ(StoreFile(), stored);
+
+    session->setService(answering);
+    ASSERT_TRUE(session->FinishAccountChange(c.work()()).ok());
+    EXPECT_TRUE(c.changed(session->site().SiteAccount));
+    const std::unique_ptr<SiteSession> next = Open();
+    ASSERT_EQ(next->Load({}).Result, LoadSiteResult::Loaded);
+    EXPECT_TRUE(c.changed(next->site().SiteAccount));
+  }
 }
 
 }  // namespace

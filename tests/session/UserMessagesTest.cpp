@@ -2,6 +2,7 @@
 
 #include "online/Login.h"
 
+#include <functional>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@ constexpr ErrorCode kFailures[] = {
     ErrorCode::NoSite,             ErrorCode::ServiceUnreachable, ErrorCode::LoginRefused,     ErrorCode::AccountNotSaved,
     ErrorCode::NameNotRegistered,  ErrorCode::PlaceholderMissing,
     ErrorCode::SiteNotBroughtDown, ErrorCode::PublishFailed,      ErrorCode::DomainNotReady,
+    ErrorCode::PlanNotChanged,     ErrorCode::AddressNotChanged,  ErrorCode::AddressNotSwitched,
 };
 
 // Every failure has words of its own; success and the user's own cancel have none.
@@ -37,6 +39,32 @@ TEST(UserMessagesTest, DetailsFillTheMessageOrFollowItOnOneLine) {
   const Outcome unreachable(ErrorCode::ServiceUnreachable, QStringLiteral("connection refused"));
   EXPECT_EQ(UserMessageLine(unreachable), UserMessage(unreachable) + QStringLiteral(" (connection refused)"));
   EXPECT_FALSE(UserMessageLine(Outcome(ErrorCode::DomainNotReady)).contains(u'\n'));
+}
+
+// The requests on the account: no answer names the operation, a refusal and
+// a store that could not be written say what they are; never the same words.
+TEST(UserMessagesTest, AnAccountRequestIsToldAsNoAnswerARefusalOrAStoreNotSaved) {
+  const struct {
+    const char* name;
+    std::function<QString(const Outcome&)> message;
+    ErrorCode refusal;
+  } requests[] = {
+      {"account save", AccountSaveMessage, ErrorCode::AccountNotSaved},
+      {"plan change", PlanChangeMessage, ErrorCode::PlanNotChanged},
+      {"address change", AddressChangeMessage, ErrorCode::AddressNotChanged},
+      {"enabling", [](const Outcome& o) { return AddressSwitchMessage(true, o); }, ErrorCode::AddressNotSwitched},
+      {"disabling", [](const Outcome& o) { return AddressSwitchMessage(false, o); }, ErrorCode::AddressNotSwitched},
+  };
+  std::set<QString> unreachable;
+  for (const auto& r : requests) {
+    SCOPED_TRACE(r.name);
+    const QString noAnswer = r.message(Outcome(ErrorCode::ServiceUnreachable));
+    EXPECT_TRUE(noAnswer.contains(QStringLiteral("internet connection")));
+    EXPECT_TRUE(unreachable.insert(noAnswer).second);
+    const QString refused = r.message(Outcome(r.refusal));
+    EXPECT_FALSE(refused.contains(QStringLiteral("internet connection"))) << refused.toStdString();
+    EXPECT_EQ(r.message(Outcome(ErrorCode::SettingsNotSaved)), UserMessage(ErrorCode::SettingsNotSaved));
+  }
 }
 
 // A login's result as the user hears it: a refusal, a failure and a store

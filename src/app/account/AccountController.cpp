@@ -73,8 +73,8 @@ void AccountController::FinishSave(const SiteSession::AccountSave& save) {
   layer_.HideBusyOverlay();
   running_ = false;
   const Outcome outcome = session_.FinishAccountSave(save);
-  if (outcome.code() == ErrorCode::AccountNotSaved) {
-    hooks_.job.error(UserMessage(outcome));
+  if (!save.Sent) {
+    hooks_.job.error(AccountSaveMessage(save.Sent));
     emit saveFinished(false);
     return;
   }

@@ -3,88 +3,66 @@
 #include "app/dialogs/DialogLayer.h"
 #include "app/publish/SiteLivePanel.h"
 #include "app/shell/Worker.h"
-#include "online/AccountRequests.h"
-#include "online/SiteName.h"
-#include "site/SiteStore.h"
 #include "session/UserMessages.h"
 
 namespace moxa {
 
-AddressController::AddressController(Site& site, SiteLivePanel& panel, DialogLayer& layer, Hooks hooks,
+AddressController::AddressController(SiteSession& session, SiteLivePanel& panel, DialogLayer& layer, Hooks hooks,
                                      QObject* parent)
-    : QObject(parent), site_(site), panel_(panel), layer_(layer), hooks_(std::move(hooks)) {
+    : QObject(parent), session_(session), panel_(panel), layer_(layer), hooks_(std::move(hooks)) {
   connect(&panel_, &SiteLivePanel::changeRequested, this, &AddressController::OnChange);
   connect(&panel_, &SiteLivePanel::statusRequested, this, &AddressController::OnStatus);
 }
 
 void AddressController::OnChange() {
   if (running_) return;
-  const ServiceEndpoints service = hooks_.job.service();
   if (!panel_.editing()) {
-    panel_.BeginEditing(site_.SiteAccount.UnixName, service.Domain);
+    panel_.BeginEditing(account().UnixName, session_.service().Domain);
     return;
   }
-  running_ = true;
-  layer_.ShowBusyOverlay(QStringLiteral("Saving"));
-  TAccount account = site_.SiteAccount;
-  const QString wanted = SanitizeSiteName(panel_.editedName());
-  RunOnWorker<std::pair<bool, TAccount>>(
-      this,
-      [account, wanted, service]() mutable {
-        const bool changed = ChangeSiteAddress(account, wanted, service);
-        return std::make_pair(changed, account);
-      },
-      [this, service](const std::pair<bool, TAccount>& result) {
-        layer_.HideBusyOverlay();
-        if (!result.first) {
-          hooks_.job.error(AddressChangeFailedMessage());  // the editor stays open
-          Finish(false);
-          return;
-        }
-        site_.SiteAccount.UnixName = result.second.UnixName;
-        panel_.EndEditing(site_.SiteAccount.MoxaSiteStatus);
-        panel_.SetAccount(site_.SiteAccount, service);
-        SaveAccount();
-        hooks_.job.information(AddressChangedMessage(service.SiteAddress(site_.SiteAccount.UnixName)));
-        Finish(true);
-      });
+  Run(session_.AddressChangeWork(panel_.editedName()), [this](const SiteSession::AccountChange& change) {
+    if (!change.Sent) {
+      hooks_.job.error(AddressChangeMessage(change.Sent));  // the editor stays open
+      return false;
+    }
+    panel_.EndEditing(account().MoxaSiteStatus);
+    panel_.SetAccount(account(), session_.service());
+    hooks_.job.information(AddressChangedMessage(session_.service().SiteAddress(account().UnixName)));
+    return true;
+  });
 }
 
 void AddressController::OnStatus() {
   if (running_) return;
   if (panel_.editing()) {
     // Cancel: the status link tells the address's real state again.
-    panel_.EndEditing(site_.SiteAccount.MoxaSiteStatus);
+    panel_.EndEditing(account().MoxaSiteStatus);
     return;
   }
-  running_ = true;
-  const bool live = !site_.SiteAccount.MoxaSiteStatus;
-  layer_.ShowBusyOverlay(QStringLiteral("Saving"));
-  TAccount account = site_.SiteAccount;
-  const ServiceEndpoints service = hooks_.job.service();
-  RunOnWorker<bool>(
-      this, [account, live, service]() mutable { return SetSiteAddressLive(account, live, service); },
-      [this, live](const bool& switched) {
-        layer_.HideBusyOverlay();
-        if (!switched) {
-          hooks_.job.error(AddressStatusMessage(live, false));
-          Finish(false);
-          return;
-        }
-        site_.SiteAccount.MoxaSiteStatus = live;
-        panel_.SetLive(live);
-        SaveAccount();
-        hooks_.job.information(AddressStatusMessage(live, true));
-        Finish(true);
-      });
+  const bool live = !account().MoxaSiteStatus;
+  Run(session_.AddressSwitchWork(live), [this, live](const SiteSession::AccountChange& change) {
+    if (!change.Sent) {
+      hooks_.job.error(AddressSwitchMessage(live, change.Sent));
+      return false;
+    }
+    panel_.SetLive(live);
+    hooks_.job.information(AddressSwitchedMessage(live));
+    return true;
+  });
 }
 
-void AddressController::SaveAccount() {
-  SettingsStore* store = hooks_.job.store();
-  if (!store || !moxa::SaveAccount(site_, *store)) {
-    hooks_.job.error(UserMessage(ErrorCode::SettingsNotSaved));
-  }
-  if (hooks_.accountChanged) hooks_.accountChanged();
+void AddressController::Run(std::function<SiteSession::AccountChange()> work,
+                            std::function<bool(const SiteSession::AccountChange&)> shown) {
+  running_ = true;
+  layer_.ShowBusyOverlay(QStringLiteral("Saving"));
+  RunOnWorker<SiteSession::AccountChange>(this, std::move(work), [this, shown](const SiteSession::AccountChange& change) {
+    layer_.HideBusyOverlay();
+    const Outcome stored = session_.FinishAccountChange(change);
+    if (change.Sent && !stored) hooks_.job.error(UserMessage(stored));
+    const bool changed = shown(change);
+    if (changed && hooks_.accountChanged) hooks_.accountChanged();
+    Finish(changed);
+  });
 }
 
 void AddressController::Finish(bool succeeded) {

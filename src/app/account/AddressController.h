@@ -1,8 +1,7 @@
 #pragma once
 
 #include "app/shell/ServiceJobHooks.h"
-#include "online/ServiceEndpoints.h"
-#include "site/Site.h"
+#include "session/SiteSession.h"
 
 #include <QObject>
 
@@ -11,7 +10,6 @@
 namespace moxa {
 
 class DialogLayer;
-class SettingsStore;
 class SiteLivePanel;
 
 // The site-live panel's actions: changing the free site's address and
@@ -26,7 +24,7 @@ class AddressController : public QObject {
     std::function<void()> accountChanged;     // the account screen's fields follow
   };
 
-  AddressController(Site& site, SiteLivePanel& panel, DialogLayer& layer, Hooks hooks,
+  AddressController(SiteSession& session, SiteLivePanel& panel, DialogLayer& layer, Hooks hooks,
                     QObject* parent = nullptr);
 
   void OnChange();  // "Change" starts editing; "Save" (or Enter) sends the new name
@@ -37,10 +35,14 @@ class AddressController : public QObject {
   void jobFinished(bool succeeded);
 
  private:
-  void SaveAccount();
+  const TAccount& account() const { return session_.site().SiteAccount; }
+  // Runs `work` under the busy overlay; `shown` tells the user its outcome
+  // and whether the account changed.
+  void Run(std::function<SiteSession::AccountChange()> work,
+           std::function<bool(const SiteSession::AccountChange&)> shown);
   void Finish(bool succeeded);
 
-  Site& site_;
+  SiteSession& session_;
   SiteLivePanel& panel_;
   DialogLayer& layer_;
   Hooks hooks_;

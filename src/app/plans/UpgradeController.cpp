@@ -5,7 +5,6 @@
 #include "app/plans/UpgradeDialog.h"
 #include "app/shell/Worker.h"
 #include "hosting/DomainCheck.h"
-#include "site/SiteStore.h"
 #include "session/UserMessages.h"
 
 #include <QTimer>
@@ -20,9 +19,9 @@ QString PlanName(const QString& plan) {
 
 }  // namespace
 
-UpgradeController::UpgradeController(Site& site, const Pictures& pictures, PlansScreen& screen,
+UpgradeController::UpgradeController(SiteSession& session, const Pictures& pictures, PlansScreen& screen,
                                      DialogLayer& layer, Hooks hooks, QObject* parent)
-    : QObject(parent), site_(site), screen_(screen), layer_(layer), hooks_(std::move(hooks)) {
+    : QObject(parent), session_(session), screen_(screen), layer_(layer), hooks_(std::move(hooks)) {
   dialog_ = new UpgradeDialog(pictures);
   dialog_->hide();
   connect(&screen_, &PlansScreen::upgradeRequested, this, &UpgradeController::Open);
@@ -31,7 +30,7 @@ UpgradeController::UpgradeController(Site& site, const Pictures& pictures, Plans
   connect(dialog_, &UpgradeDialog::laterRequested, this, &UpgradeController::LaterOrBack);
 }
 
-void UpgradeController::LayOut() { screen_.Layout(Plan::Of(site_.SiteAccount), hooks_.job.service().Domain); }
+void UpgradeController::LayOut() { screen_.Layout(Plan::Of(session_.site().SiteAccount), session_.service().Domain); }
 
 void UpgradeController::Open(const QString& plan) {
   plan_ = plan;
@@ -76,7 +75,7 @@ void UpgradeController::Next() {
 void UpgradeController::CheckDomain() {
   dialog_->SetWorking(true);
   const QString domain = dialog_->EnteredDomain();
-  const ServiceEndpoints service = hooks_.job.service();
+  const ServiceEndpoints service = session_.service();
   RunOnWorker<DomainVerdict>(
       this, [domain, service]() { return moxa::CheckDomain(domain, service).Verdict; },
       [this, domain](const DomainVerdict& verdict) {
@@ -101,32 +100,24 @@ void UpgradeController::CheckDomain() {
 
 void UpgradeController::ChangePlan() {
   dialog_->SetWorking(true);
-  TAccount account = site_.SiteAccount;
-  const QString plan = plan_;
-  const ServiceEndpoints service = hooks_.job.service();
-  RunOnWorker<std::pair<bool, TAccount>>(
-      this,
-      [account, plan, service]() mutable {
-        const bool changed = moxa::ChangePlan(account, plan, service);
-        return std::make_pair(changed, account);
-      },
-      [this](const std::pair<bool, TAccount>& result) {
-        dialog_->SetWorking(false);
-        if (!result.first) {
-          hooks_.job.error(PlanChangeFailedMessage());
-          emit planChanged(false);
-          return;
-        }
-        site_.SiteAccount.HostingPackage = result.second.HostingPackage;
-        site_.SiteAccount.Domain = result.second.Domain;
-        SettingsStore* store = hooks_.job.store();
-        if (!store || !SaveAccount(site_, *store)) hooks_.job.error(UserMessage(ErrorCode::SettingsNotSaved));
-        LayOut();
-        layer_.CloseDialogLayer();
-        if (hooks_.closed) hooks_.closed();
-        hooks_.job.information(QStringLiteral("Your site is now on %1.").arg(PlanName(plan_)));
-        emit planChanged(true);
-      });
+  RunOnWorker<SiteSession::AccountChange>(this, session_.PlanChangeWork(plan_),
+                                          [this](const SiteSession::AccountChange& change) { FinishPlanChange(change); });
+}
+
+void UpgradeController::FinishPlanChange(const SiteSession::AccountChange& change) {
+  dialog_->SetWorking(false);
+  const Outcome stored = session_.FinishAccountChange(change);
+  if (!change.Sent) {
+    hooks_.job.error(PlanChangeMessage(change.Sent));
+    emit planChanged(false);
+    return;
+  }
+  if (!stored) hooks_.job.error(UserMessage(stored));
+  LayOut();
+  layer_.CloseDialogLayer();
+  if (hooks_.closed) hooks_.closed();
+  hooks_.job.information(QStringLiteral("Your site is now on %1.").arg(PlanName(plan_)));
+  emit planChanged(true);
 }
 
 }  // namespace moxa

@@ -2,8 +2,7 @@
 
 #include "app/shell/Pictures.h"
 #include "app/shell/ServiceJobHooks.h"
-#include "online/ServiceEndpoints.h"
-#include "site/Site.h"
+#include "session/SiteSession.h"
 
 #include <QObject>
 
@@ -13,7 +12,6 @@ namespace moxa {
 
 class DialogLayer;
 class PlansScreen;
-class SettingsStore;
 class UpgradeDialog;
 
 // The plans screen's upgrade: the dialog's two steps, the domain check on a
@@ -28,7 +26,7 @@ class UpgradeController : public QObject {
     std::function<void()> closed;  // e.g. the editor's region tracking again
   };
 
-  UpgradeController(Site& site, const Pictures& pictures, PlansScreen& screen, DialogLayer& layer,
+  UpgradeController(SiteSession& session, const Pictures& pictures, PlansScreen& screen, DialogLayer& layer,
                     Hooks hooks, QObject* parent = nullptr);
 
   void LayOut();  // the plans screen for the site's plan
@@ -48,8 +46,9 @@ class UpgradeController : public QObject {
  private:
   void CheckDomain();
   void ChangePlan();
+  void FinishPlanChange(const SiteSession::AccountChange& change);
 
-  Site& site_;
+  SiteSession& session_;
   PlansScreen& screen_;
   DialogLayer& layer_;
   Hooks hooks_;

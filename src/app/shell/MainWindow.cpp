@@ -189,7 +189,7 @@ void MainWindow::CreatePublishing() {
     account_->SetSiteName(site().SiteAccount.UnixName);
     account_->SetLive(site().SiteAccount.MoxaSiteStatus);
   };
-  address_ = new AddressController(site(), *publishing_->siteLivePanel(), *layer_, std::move(address), this);
+  address_ = new AddressController(*siteSession_, *publishing_->siteLivePanel(), *layer_, std::move(address), this);
 }
 
 ServiceJobHooks MainWindow::ServiceJobs() {
@@ -219,7 +219,7 @@ void MainWindow::CreateAccount() {
 
   UpgradeController::Hooks upgrade;
   upgrade.job = ServiceJobs();
-  upgrade_ = new UpgradeController(site(), pictures_, *publish_, *layer_, std::move(upgrade), this);
+  upgrade_ = new UpgradeController(*siteSession_, pictures_, *publish_, *layer_, std::move(upgrade), this);
   connect(publish_, &PlansScreen::publishRequested, publishing_, &PublishController::Publish);
 }
 
