@@ -24,13 +24,12 @@ AccountController::AccountController(SiteSession& session, AccountScreen& screen
 }
 
 void AccountController::Open() {
-  screen_.Open(site_.SiteAccount, hooks_.job.service().Domain);
+  screen_.Open(site_.SiteAccount, session_.service().Domain);
   ShowPasswordState();
 }
 
 void AccountController::ShowPasswordState() {
-  const SettingsStore* store = hooks_.job.store();
-  screen_.ShowPasswordUnread(store && PasswordsUnread(*store, site_.SiteAccount), KeychainUnreadMessage());
+  screen_.ShowPasswordUnread(PasswordsUnread(session_.store(), site_.SiteAccount), KeychainUnreadMessage());
 }
 
 void AccountController::PasswordsArrived() {
@@ -55,7 +54,7 @@ void AccountController::Save() {
   TAccount account = screen_.Taken(site_.SiteAccount);
   // The service takes the password as sent: an empty one standing for a
   // password the keychain did not give would lock the user out.
-  if (const SettingsStore* store = hooks_.job.store(); store && PasswordsUnread(*store, account)) {
+  if (PasswordsUnread(session_.store(), account)) {
     hooks_.job.error(KeychainUnreadMessage());
     return;
   }

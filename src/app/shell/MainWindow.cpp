@@ -193,9 +193,7 @@ void MainWindow::CreatePublishing() {
 }
 
 ServiceJobHooks MainWindow::ServiceJobs() {
-  return {[this]() -> const ServiceEndpoints& { return publishing_->service(); },
-          [this] { return &store(); },
-          [this](const QString& text) { prompts_.information(text); },
+  return {[this](const QString& text) { prompts_.information(text); },
           [this](const QString& text) { prompts_.error(text); }};
 }
 

@@ -1,20 +1,14 @@
 #pragma once
 
-#include "online/ServiceEndpoints.h"
-
 #include <QString>
 
 #include <functional>
 
 namespace moxa {
 
-class SettingsStore;
-
-// What every job with the hosting service needs of the window: the service
-// to talk to, the store to save into and the two kinds of message box.
+// What every job with the hosting service needs of the window: its two kinds
+// of message box. The service and the store come from the site's session.
 struct ServiceJobHooks {
-  std::function<const ServiceEndpoints&()> service;
-  std::function<SettingsStore*()> store;
   std::function<void(const QString&)> information;
   std::function<void(const QString&)> error;
 };
