@@ -4,7 +4,6 @@
 #include "online/SiteName.h"
 #include "platform/HttpFetch.h"
 #include "site/Plan.h"
-#include "site/SafeFile.h"
 #include "site/TextFiles.h"
 
 #include <QFile>
@@ -49,24 +48,28 @@ bool UploadPlaceholder(const ServiceEndpoints& service, const Folders& folders, 
     if (error) *error = QStringLiteral("_pblank.html: the placeholder cannot be read");
     return false;
   }
-  // The staging file, as for the pages.
   const WrapTarget target{service.Base(), name, 0};
-  const QString staging = StagingFile(folders);
-  if (!WriteFileSafely(staging, WrapPageAsPhp(text, target, false))) {
-    if (error) *error = QStringLiteral("index.html.php: the staging file cannot be written");
-    return false;
-  }
   const char* password =
       placeholder == Placeholder::AfterAccountSave ? kAccountSaveFtpPassword : kPublishFtpPassword;
-  FtpUploader uploader(SharedLogin(service, password));
-  return uploader.Upload(SiteFtpFolder(name), staging, QStringLiteral("index.html.php"), error);
+  FtpFolder server(SharedLogin(service, password), SiteFtpFolder(name));
+  const Outcome sent = server.Put({{QStringLiteral("index.html.php"), {}, WrapPageAsPhp(text, target, false)}});
+  if (!sent && error) *error = sent.detail();
+  return sent.ok();
 }
 
 bool Upload(Site& site, const PublishSettings& settings, const FtpLogin& login, const QString& folder,
             QString* error) {
-  FtpUploader uploader(login);
+  if (folder.isEmpty()) {
+    *error = QStringLiteral("no folder to upload into");
+    return false;
+  }
+  FtpFolder server(login, folder);
   const WrapTarget target{settings.Service.Base(), site.SiteAccount.UnixName, settings.TemplateNumber};
-  return UploadChangedPages(site, settings.Paths, target, uploader, folder, settings.Progress, error);
+  // The record belongs to one folder of one server: another is published afresh.
+  const QString place = QStringLiteral("%1:%2%3").arg(login.Host).arg(login.Port).arg(folder);
+  const Outcome published = PublishSiteFiles(site, settings.Paths, target, server, place, settings.Progress);
+  if (!published) *error = published.detail();
+  return published.ok();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "platform/FtpUpload.h"
+#include "platform/FtpFolder.h"
+#include "platform/Outcome.h"
 #include "publish/WrapPage.h"
 #include "site/Folders.h"
 #include "site/Site.h"
@@ -20,17 +21,20 @@ QStringList PicturesOfPage(const QByteArray& pageText, const QString& workFolder
 // Calls back with (uploaded so far, to upload) as files go up.
 using UploadProgress = std::function<void(int done, int total)>;
 
-// Puts every page marked Changed on the server, wrapped as PHP (through the
-// staging file "uperdyup.html" of the working folder), as FILE.html.php in
-// `folder`, after every picture those pages show. A page loses its mark only
-// once its upload succeeded. The first failure ends the run: false, the
-// error naming the file and the reason, the pages not uploaded still marked.
-// An empty folder is a failure too: nothing would reach the site.
-bool UploadChangedPages(Site& site, const Folders& folders, const WrapTarget& target,
-                        FtpUploader& uploader, const QString& folder, const UploadProgress& progress,
-                        QString* error);
+// The record of what went up, in the working folder.
+QString PublishedRecordFile(const Folders& folders);
 
-// The staging file: every file goes up from here, rewritten.
-QString StagingFile(const Folders& folders);
+// Makes the server's folder hold exactly the site's current files: every
+// page, wrapped as PHP, as FILE.html.php, and every picture a page shows.
+// What the record of the last publish (for `place`, the server and folder)
+// does not show as sent with the same content goes up, pages marked Changed
+// always: pictures first, then pages, so a page never shows up before what
+// it shows; a page loses its mark once it is up. Then the files the site no
+// longer has are removed, and the folder's listing is compared with the
+// site: a file missing or of another size is sent once more, then reported.
+// The first failure ends the run (PublishFailed, the detail naming the file
+// and the reason); what went up is recorded either way.
+[[nodiscard]] Outcome PublishSiteFiles(Site& site, const Folders& folders, const WrapTarget& target,
+                                       FtpFolder& server, const QString& place, const UploadProgress& progress);
 
 }  // namespace moxa

@@ -1,5 +1,5 @@
-// Changed pages and their pictures put on the reference service's FTP
-// server, and what a break in the middle leaves behind.
+// The site put on the reference service's FTP server so that its folder holds
+// exactly the site's files, and what a break in the middle leaves behind.
 #include "online/ServiceEndpoints.h"
 #include "platform/HttpFetch.h"
 #include "publish/SiteUpload.h"
@@ -54,15 +54,43 @@ class SiteUploadTest : public ::testing::Test {
   }
   QString ServerFolder() const { return service_->StateFolder() + QStringLiteral("/ftp/moxasites/") + name_; }
   QStringList ServerFiles() const { return QDir(ServerFolder()).entryList(QDir::Files, QDir::Name); }
-  bool Upload(const UploadProgress& progress, QString* error) {
+  Outcome Upload(const UploadProgress& progress = {}) {
     FtpLogin login;
     SplitFtpHost(service_->Endpoints().FtpHost, 21, login);
     login.User = QStringLiteral("bramocom");
     login.Password = QStringLiteral("Q4r>!Lx8Wd");
-    FtpUploader uploader(login);
+    const QString folder = QStringLiteral("/moxasites/") + name_ + u'/';
+    FtpFolder server(login, folder);
     const WrapTarget target{service_->Endpoints().Base(), name_, 4};
-    return UploadChangedPages(site_, folders_, target, uploader, QStringLiteral("/moxasites/") + name_ + u'/',
-                              progress, error);
+    return PublishSiteFiles(site_, folders_, target, server, folder, progress);
+  }
+  QByteArray ServerBytes(const char* name) const { return test::ReadBytes(ServerFolder() + u'/' + QLatin1String(name)); }
+  // The site's files, as the server should hold them after a publish.
+  QStringList SiteFileNames() const {
+    QStringList names;
+    for (const TSitePage& page : site_.SitePages()) {
+      names << page.FileName + QStringLiteral(".html.php");
+      names << PicturesOfPage(test::ReadBytes(folders_.PageFile(page.FileName)), folders_.WorkFolder());
+    }
+    names.removeDuplicates();
+    names.sort();
+    return names;
+  }
+
+  void ExpectRemovalsAfterChanges(bool keepRecord) {
+    ASSERT_TRUE(Upload().ok());
+    if (!keepRecord) ASSERT_TRUE(QFile::remove(PublishedRecordFile(folders_)));
+    auto& pages = site_.SitePages();
+    pages.erase(pages.begin() + 1);  // about-us
+    site_.Page(1).FileName = QStringLiteral("contact");
+    ASSERT_TRUE(QFile::rename(folders_.PageFile(QStringLiteral("contact-us")),
+                              folders_.PageFile(QStringLiteral("contact"))));
+    Write("index.html", "<p>Home, without its third picture <img src=\"moxa_img1.jpg\"></p>");
+
+    const Outcome published = Upload();
+    ASSERT_TRUE(published.ok()) << published.detail().toStdString();
+    EXPECT_EQ(ServerFiles(), (QStringList{"contact.html.php", "index.html.php", "moxa_img1.jpg"}));
+    EXPECT_EQ(ServerFiles(), SiteFileNames());
   }
 
   static test::ReferenceService* service_;
@@ -74,17 +102,15 @@ class SiteUploadTest : public ::testing::Test {
 
 test::ReferenceService* SiteUploadTest::service_ = nullptr;
 
-TEST_F(SiteUploadTest, ChangedPagesGoUpAfterThePicturesTheyShowAndLoseTheirMarks) {
+TEST_F(SiteUploadTest, EveryPageAndThePicturesTheyShowGoUpPicturesFirstAndMarksAreCleared) {
   std::vector<std::pair<int, int>> steps;
-  QString error;
-  ASSERT_TRUE(Upload([&](int done, int total) { steps.emplace_back(done, total); }, &error))
-      << error.toStdString();
-  EXPECT_EQ(ServerFiles(), (QStringList{"MOXA_IMG3.JPG", "about-us.html.php", "index.html.php",
-                                        "moxa_img1.jpg"}));
-  EXPECT_EQ(steps.back(), std::make_pair(4, 4));
+  const Outcome uploaded = Upload([&](int done, int total) { steps.emplace_back(done, total); });
+  ASSERT_TRUE(uploaded.ok()) << uploaded.detail().toStdString();
+  EXPECT_EQ(ServerFiles(), (QStringList{"MOXA_IMG3.JPG", "about-us.html.php", "contact-us.html.php",
+                                        "index.html.php", "moxa_img1.jpg"}));
+  EXPECT_EQ(steps.back(), std::make_pair(5, 5));
   EXPECT_FALSE(site_.Page(0).Changed);
   EXPECT_FALSE(site_.Page(1).Changed);
-  EXPECT_FALSE(site_.Page(2).Changed);
 
   const QByteArray home = Get(("http://" + service_->Endpoints().SiteAddress(name_) + "/").toUtf8());
   EXPECT_TRUE(home.contains("<p>Only $5 {$x}</p>")) << home.toStdString();
@@ -98,34 +124,55 @@ TEST_F(SiteUploadTest, ChangedPagesGoUpAfterThePicturesTheyShowAndLoseTheirMarks
 
   // Nothing changed since: nothing goes up.
   steps.clear();
-  ASSERT_TRUE(Upload([&](int done, int total) { steps.emplace_back(done, total); }, &error));
+  ASSERT_TRUE(Upload([&](int done, int total) { steps.emplace_back(done, total); }).ok());
   EXPECT_EQ(steps, (std::vector<std::pair<int, int>>{{0, 0}}));
 }
 
+// A deleted page, the old name of a renamed one and a picture no page shows
+// any more leave the web at the next publish, also where the record of what
+// went up is gone (a login on another computer brings none).
+TEST_F(SiteUploadTest, WhatTheSiteNoLongerHasIsRemoved) { ExpectRemovalsAfterChanges(true); }
+TEST_F(SiteUploadTest, WhatTheSiteNoLongerHasIsRemovedWithoutTheRecord) { ExpectRemovalsAfterChanges(false); }
+
+// The server's own listing is the last word: a hosted copy lost or cut short
+// goes up again though its page is not marked, and so does a picture replaced
+// under the same name.
+TEST_F(SiteUploadTest, AHostedCopyLostOrCutShortAndAReplacedPictureGoUpAgain) {
+  ASSERT_TRUE(Upload().ok());
+  const QByteArray home = ServerBytes("index.html.php");
+  test::WriteBytes(ServerFolder() + QStringLiteral("/index.html.php"), home.left(120));
+  ASSERT_TRUE(QFile::remove(ServerFolder() + QStringLiteral("/contact-us.html.php")));
+  Write("moxa_img1.jpg", "a new photo under the old name");
+
+  const Outcome published = Upload();
+  ASSERT_TRUE(published.ok()) << published.detail().toStdString();
+  EXPECT_EQ(ServerBytes("index.html.php"), home);
+  EXPECT_EQ(ServerFiles(), SiteFileNames());
+  EXPECT_EQ(ServerBytes("moxa_img1.jpg"), "a new photo under the old name");
+}
+
 TEST_F(SiteUploadTest, ABreakInTheMiddleKeepsTheMarksOfWhatDidNotGoUpAndALaterRunFinishes) {
-  QString error;
   // The site's folder vanishes once the pictures and the first page are up.
-  const bool uploaded = Upload(
-      [&](int done, int) {
-        if (done == 3) QDir(ServerFolder()).removeRecursively();
-      },
-      &error);
-  EXPECT_FALSE(uploaded);
-  EXPECT_TRUE(error.startsWith(QStringLiteral("about-us.html.php: "))) << error.toStdString();
+  const Outcome uploaded = Upload([&](int done, int) {
+    if (done == 3) QDir(ServerFolder()).removeRecursively();
+  });
+  EXPECT_EQ(uploaded.code(), ErrorCode::PublishFailed);
+  EXPECT_TRUE(uploaded.detail().startsWith(QStringLiteral("about-us.html.php: "))) << uploaded.detail().toStdString();
   EXPECT_FALSE(site_.Page(0).Changed);
   EXPECT_TRUE(site_.Page(1).Changed);
 
   ASSERT_TRUE(QDir().mkpath(ServerFolder()));
-  ASSERT_TRUE(Upload({}, &error)) << error.toStdString();
+  const Outcome finished = Upload();
+  ASSERT_TRUE(finished.ok()) << finished.detail().toStdString();
   EXPECT_FALSE(site_.Page(1).Changed);
-  EXPECT_EQ(ServerFiles(), (QStringList{"about-us.html.php", "moxa_img1.jpg"}));
+  EXPECT_EQ(ServerFiles(), SiteFileNames());
 }
 
 TEST_F(SiteUploadTest, AMissingPageFileOrFolderUploadsNothing) {
   QFile::remove(folders_.PageFile(QStringLiteral("about-us")));
-  QString error;
-  EXPECT_FALSE(Upload({}, &error));
-  EXPECT_TRUE(error.startsWith(QStringLiteral("about-us.html: "))) << error.toStdString();
+  const Outcome uploaded = Upload();
+  EXPECT_EQ(uploaded.code(), ErrorCode::PublishFailed);
+  EXPECT_TRUE(uploaded.detail().startsWith(QStringLiteral("about-us.html: "))) << uploaded.detail().toStdString();
   EXPECT_TRUE(ServerFiles().isEmpty());
   EXPECT_TRUE(site_.Page(0).Changed);
 }
