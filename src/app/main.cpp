@@ -1,3 +1,4 @@
+#include "app/publish/PublishController.h"
 #include "app/shell/MainWindow.h"
 #include "app/shell/SafeApplication.h"
 #include "app/shell/Splash.h"
@@ -39,6 +40,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   moxa::MainWindow window(folders);
+  // The local reference service's own-domain server has a certificate of its
+  // own, which scripts/run names here; real hosting needs none.
+  window.publishing()->setOwnDomainCaFile(qEnvironmentVariable("MOXA_FTP_CA_FILE"));
   window.LoadStoredSite();
   window.RestorePlacement();
   auto* splash = new moxa::Splash(window.pictures().Get(QStringLiteral("splash.png")));

@@ -129,6 +129,24 @@ TEST_F(PublishSiteTest, APlusSiteGoesToItsOwnDomainsAccountOnItsOwnPort) {
   EXPECT_TRUE(QDir(ServerFolder()).entryList(QDir::Files).isEmpty());
 }
 
+// The pages went up to the free address and lost their marks; the own
+// domain has none of them yet, so the first publish there sends them all.
+TEST_F(PublishSiteTest, TheFirstPublishToANewOwnDomainSendsEveryPageThoughNoneIsMarked) {
+  ASSERT_EQ(PublishSite(site_, Settings()).Outcome, PublishOutcome::Published);
+  ASSERT_TRUE(AllChanged(false));
+  const Result<QByteArray> domain = FetchUrlBytes(
+      ChangeHostingUrl(service_->Endpoints(), site_.SiteAccount.UnixName, QStringLiteral("free")));
+  ASSERT_TRUE(domain.ok());
+  site_.SiteAccount.HostingPackage = QStringLiteral("plus");
+  site_.SiteAccount.Domain = QString::fromUtf8(domain.value());
+
+  const PublishResult result = PublishSite(site_, Settings());
+  ASSERT_EQ(result.Outcome, PublishOutcome::Published) << result.Error.toStdString();
+  for (const char* page : {"", "?p=about-us.html", "?p=contact-us.html", "?p=picture-gallery.html"}) {
+    EXPECT_TRUE(Visit(QStringLiteral("www.") + site_.SiteAccount.Domain, page).contains("moxadiv2")) << page;
+  }
+}
+
 TEST_F(PublishSiteTest, AMaxSiteWithoutADomainPublishesLikeAFreeOne) {
   site_.SiteAccount.HostingPackage = QStringLiteral("max");
   ASSERT_EQ(PublishSite(site_, Settings()).Outcome, PublishOutcome::Published);
