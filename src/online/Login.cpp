@@ -5,12 +5,14 @@
 #include "pages/FileNameRules.h"
 #include "platform/HttpFetch.h"
 #include "site/PageNames.h"
+#include "site/SafeFile.h"
 #include "site/SiteStore.h"
 #include "site/StagedWorkFolder.h"
 #include "site/TextFiles.h"
 #include "templates/SiteCreation.h"
 #include "templates/TemplateLibrary.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -58,6 +60,32 @@ LoginOutcome Cancelled(LoginOutcome outcome = {}) {
   return outcome;
 }
 
+// The site's own pictures that a page shows from the server, brought down
+// beside it, and the page pointed at them by their bare names, as on the
+// computer that put them there: the editor shows them, a new picture takes a
+// free name, and the next publish does not put the server's address in front
+// of an address. A picture that cannot be brought down stays on the web.
+QByteArray BringDownPictures(const QByteArray& page, const QString& base, const QString& unixName,
+                             const Folders& staged, const LoginControl& control) {
+  const QString prefix = base + QStringLiteral("/moxasites/") + unixName + u'/';
+  static const QRegularExpression kName(QStringLiteral("^moxa_img\\d+\\.[a-z]+"),
+                                        QRegularExpression::CaseInsensitiveOption);
+  QByteArray text = page;
+  const QByteArray prefixBytes = prefix.toUtf8();
+  for (qsizetype at = text.indexOf(prefixBytes); at >= 0; at = text.indexOf(prefixBytes, at + 1)) {
+    const QRegularExpressionMatch name =
+        kName.match(QString::fromUtf8(text.mid(at + prefixBytes.size(), 64)));
+    if (!name.hasMatch() || IsCancelled(control)) continue;
+    const QString file = staged.WorkFolder() + name.captured(0);
+    if (!QFileInfo::exists(file)) {
+      const Result<QByteArray> picture = FetchUrlBytes((prefix + name.captured(0)).toUtf8(), control.Cancel);
+      if (!picture || !WriteFileSafely(file, picture.value())) continue;
+    }
+    text.remove(at, prefixBytes.size());
+  }
+  return text;
+}
+
 // Downloads every page into the staged folder. The pages that cannot be
 // brought down or written are named in `missing` and left out of `pages`,
 // so the table names exactly the files there. False when cancelled.
@@ -78,7 +106,8 @@ bool BringDownPages(std::vector<TSitePage>& pages, const QString& base, const QS
       continue;
     }
     const QByteArray& text = fetched.value();
-    if (!WriteTextFile(NormalizeLineEnds(WithoutTemplateAddresses(text, base)), staged.PageFile(page.FileName))) {
+    const QByteArray local = BringDownPictures(WithoutTemplateAddresses(text, base), base, unixName, staged, control);
+    if (!WriteTextFile(NormalizeLineEnds(local), staged.PageFile(page.FileName))) {
       missing << page.FileName;
       continue;
     }

@@ -36,6 +36,24 @@ QByteArray ReplaceAll(const QByteArray& text, const QByteArray& find, const QByt
   return out;
 }
 
+// Picture names that stand alone, not at the end of an address (a page
+// brought down from the server may still show a picture from there).
+QByteArray AddressPictures(const QByteArray& text, const QByteArray& address) {
+  static const QByteArray kName = "moxa_img";
+  QByteArray out;
+  out.reserve(text.size());
+  qsizetype at = 0;
+  while (at < text.size()) {
+    if (MatchesAt(text, at, kName, true) && (at == 0 || text[at - 1] != '/')) {
+      out += address;
+      at += kName.size();
+    } else {
+      out += text[at++];
+    }
+  }
+  return out;
+}
+
 // Each line followed by CR LF, as the text is read line by line.
 QByteArray WithCrLfLines(const QByteArray& text) {
   QByteArray out;
@@ -61,7 +79,7 @@ QByteArray WrapPageAsPhp(const QByteArray& text, const WrapTarget& target, bool 
   if (pictures) {
     const QByteArray address =
         (target.ServiceBase + QStringLiteral("/moxasites/") + target.UnixName).toUtf8() + "/moxa_img";
-    t = ReplaceAll(t, "moxa_img", address, true);
+    t = AddressPictures(t, address);
   }
   t = ReplaceAll(t, "bin/",
                  TemplateAssetAddress(target.ServiceBase, target.TemplateNumber).toUtf8() + "bin/",

@@ -7,6 +7,7 @@
 #include "platform/HttpFetch.h"
 #include "support/LocalHttpServer.h"
 #include "platform/SettingsStore.h"
+#include "pages/PageEditing.h"
 #include "site/FolderOps.h"
 #include "site/Recovery.h"
 #include "site/SiteStore.h"
@@ -190,6 +191,29 @@ TEST_F(LoginTest, APageThatCannotBeBroughtDownIsLeftOutAndNamedTheOthersComeDown
   EXPECT_EQ(site_.Page(1).FileName, QStringLiteral("about"));
   EXPECT_TRUE(QFileInfo::exists(folders_.PageFile(QStringLiteral("about"))));
   EXPECT_FALSE(QFileInfo::exists(folders_.PageFile(QStringLiteral("gone"))));
+}
+
+// The pictures the first computer published come down with the pages, which
+// show them from here: the editor has them, the next publish gives them one
+// address (not the server's in front of the server's), and a new picture
+// takes a name no picture on the server has. One missing on the server stays
+// a web address.
+TEST_F(LoginTest, ThePicturesOfThePagesComeDownAndThePagesShowThemFromHere) {
+  const QByteArray hosted =
+      (service_->Endpoints().Base() + QStringLiteral("/moxasites/snaps/")).toUtf8();
+  Arrange(QStringLiteral("snaps"), Record(QStringLiteral("index")), {QStringLiteral("index")},
+          "<p><img src=\\\"" + hosted + "moxa_img1.jpg\\\"><img src=\\\"" + hosted +
+              "moxa_img3.png\\\"><img src=\\\"" + hosted + "moxa_img1.jpg\\\"></p>");
+  test::WriteBytes(service_->StateFolder() + QStringLiteral("/ftp/moxasites/snaps/moxa_img1.jpg"), "first photo");
+
+  const LoginOutcome outcome = LogInAs(QStringLiteral("snaps@moxa.test"));
+  ASSERT_EQ(outcome.Outcome, LoginOutcome::Result::LoggedIn) << outcome.Error.toStdString();
+  EXPECT_EQ(test::ReadBytes(folders_.WorkFolder() + QStringLiteral("moxa_img1.jpg")), "first photo");
+  const QByteArray home = test::ReadBytes(folders_.PageFile(QStringLiteral("index")));
+  EXPECT_EQ(home.count("<img src=\"moxa_img1.jpg\">"), 2) << home.toStdString();
+  EXPECT_TRUE(home.contains("<img src=\"" + hosted + "moxa_img3.png\">")) << home.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(folders_.WorkFolder() + QStringLiteral("moxa_img3.png")));
+  EXPECT_EQ(EditorPictureNames(folders_).size(), 1);
 }
 
 TEST_F(LoginTest, ASiteOfWhichNoPageComesDownChangesNothing) {

@@ -35,6 +35,8 @@ TEST(WrapPageTest, RewritesLinksPicturesAndTemplateFiles) {
        "src=\\\"http://localhost:8720/wbx/templates/3/bin/a.png\\\" cahttp://localhost:8720/wbx/templates/3/bin/ BIN/"},
       {"pictures", "<img src=\"MOXA_IMG1.jpg\">",
        "<img src=\\\"http://localhost:8720/moxasites/ada/moxa_img1.jpg\\\">"},
+      {"a picture already at its address", "<img src=\"http://localhost:8720/moxasites/ada/moxa_img1.jpg\">",
+       "<img src=\\\"http://localhost:8720/moxasites/ada/moxa_img1.jpg\\\">"},
       {"backslash and dollar", "a\\b $5", "a\\\\b \\$5"},
   };
   for (const auto& c : cases) {
