@@ -1,6 +1,7 @@
 #include "publish/SiteUpload.h"
 
 #include "publish/PublishedRecord.h"
+#include "site/KillPoint.h"
 #include "site/TextFiles.h"
 
 #include <QFile>
@@ -74,6 +75,7 @@ class SiteUploadRun {
     total_ = int(sending.size());
     if (progress_) progress_(0, total_);
     if (Outcome sent = Send(sending); !sent) return sent;
+    KillPoint("publish-files-sent");
     if (Outcome removed = RemoveWhatTheSiteNoLongerHas(); !removed) return removed;
     return CompareWithTheListing();
   }
@@ -92,6 +94,7 @@ class SiteUploadRun {
       record_.Files[sent.RemoteName] = {file->Size, file->Hash};
       if (file->PageIndex >= 0) site_.Page(file->PageIndex).Changed = false;
       if (progress_) progress_(++done_, total_);
+      KillPoint("publish-file-sent");
     });
   }
 
@@ -181,6 +184,7 @@ Outcome PublishSiteFiles(Site& site, const Folders& folders, const WrapTarget& t
     record = PublishedRecord::FromListing(listing.value(), place);
   }
   const Outcome outcome = SiteUploadRun(site, server, record, std::move(files.value()), progress).Run();
+  KillPoint("publish-before-record");
   // A record that cannot be kept is dropped: the next publish asks the server.
   if (!record.Write(recordFile)) QFile::remove(recordFile);
   return outcome;

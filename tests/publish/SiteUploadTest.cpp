@@ -3,12 +3,15 @@
 #include "online/ServiceEndpoints.h"
 #include "platform/HttpFetch.h"
 #include "publish/SiteUpload.h"
+#include "support/KilledChild.h"
 #include "support/ReferenceService.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -166,6 +169,38 @@ TEST_F(SiteUploadTest, ABreakInTheMiddleKeepsTheMarksOfWhatDidNotGoUpAndALaterRu
   ASSERT_TRUE(finished.ok()) << finished.detail().toStdString();
   EXPECT_FALSE(site_.Page(1).Changed);
   EXPECT_EQ(ServerFiles(), SiteFileNames());
+}
+
+// A publish killed while files are on their way, before the removals or
+// before its record is written: the next one leaves the server's folder
+// holding exactly the site's files, each whole.
+TEST_F(SiteUploadTest, APublishKilledAnywhereIsHealedByTheNextOne) {
+  for (const char* point : {"publish-file-sent", "publish-files-sent", "publish-before-record"}) {
+    SCOPED_TRACE(point);
+    ASSERT_TRUE(Upload().ok());
+    // Changes that leave something to send and something to remove.
+    for (int n = 0; n < 12; ++n) {
+      const QString name = QStringLiteral("extra-%1").arg(n);
+      if (site_.IndexOfFileName(name) < 0) ASSERT_TRUE(site_.AppendPage(Page(name.toUtf8().constData(), true)));
+      test::WriteBytes(folders_.PageFile(name), "<p>" + QByteArray(2000 * n, 'x') + point + "</p>");
+    }
+    Write("about-us.html", QByteArray("<p>About, changed ") + point + "</p>");
+    site_.Page(1).Changed = true;
+    std::vector<TSitePage>& pages = site_.SitePages();
+    pages.erase(std::remove_if(pages.begin(), pages.end(), [](const TSitePage& p) { return p.FileName == "contact-us"; }),
+                pages.end());
+
+    ASSERT_TRUE(test::KilledAt(point, [this] { (void)Upload(); }));
+    const Outcome healed = Upload();
+    ASSERT_TRUE(healed.ok()) << healed.detail().toStdString();
+    EXPECT_EQ(ServerFiles(), SiteFileNames());
+    EXPECT_TRUE(ServerBytes("about-us.html.php").contains(point));
+    EXPECT_EQ(ServerBytes("extra-11.html.php").size(),
+              WrapPageAsPhp(test::ReadBytes(folders_.PageFile(QStringLiteral("extra-11"))),
+                            {service_->Endpoints().Base(), name_, 4}, true).size());
+    // Back for the next point.
+    ASSERT_TRUE(site_.AppendPage(Page("contact-us", true)));
+  }
 }
 
 TEST_F(SiteUploadTest, AMissingPageFileOrFolderUploadsNothing) {
