@@ -71,8 +71,10 @@ TEST(SiteCommandsTest, NewSitePublishAndShowWorkOnTheUsersOwnSite) {
   EXPECT_TRUE(shown.out.contains(QStringLiteral("  contact-us.html\tContact Us\tmenu yes\thome no\tchanged no\n")));
 
   service.StopFtp();
-  const ToolRun failed = RunTool(QStringList{QStringLiteral("publish")} + at);
-  EXPECT_EQ(failed.exitCode, 0) << "nothing changed, nothing to upload";
+  // Nothing changed, but whether the server still holds the site cannot be
+  // checked: that is no "published".
+  const ToolRun unchecked = RunTool(QStringList{QStringLiteral("publish")} + at);
+  EXPECT_EQ(unchecked.exitCode, 1) << unchecked.out.toStdString();
   EXPECT_EQ(RunTool({QStringLiteral("new-site"), QStringLiteral("Second Site"), QStringLiteral("--template"),
                      QStringLiteral("2")}).exitCode, 0);
   const ToolRun broken = RunTool(QStringList{QStringLiteral("publish")} + at);
