@@ -45,7 +45,7 @@ TEST_F(FormattingEditTest, RegionsOpenedAfterABoldSelectionLoadCleanly) {
     QTest::keyClick(Cycle()->editorWidget(), Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
     ASSERT_TRUE(Cycle()->editorWidget()->textCursor().hasSelection());
     QTest::keyClick(Cycle()->editorWidget(), Qt::Key_B, Qt::ControlModifier);
-    QSignalSpy scanned(Tracker(), &RegionTracker::regionsScanned);
+    QSignalSpy scanned(Tracker(), &RegionTracker::loadScanned);
     QTest::mouseClick(Dialog()->okButton(), Qt::LeftButton);
     ASSERT_NO_FATAL_FAILURE(WaitForReload(scanned));
   }
@@ -85,7 +85,7 @@ TEST_F(FormattingEditTest, ABoldLinkedWordAndAPictureReachThePageFile) {
   RichTextEdit* text = Cycle()->editorWidget();
   EXPECT_TRUE(text->viewport()->rect().contains(text->cursorRect())) << "the new picture is in view";
 
-  QSignalSpy scanned(Tracker(), &RegionTracker::regionsScanned);
+  QSignalSpy scanned(Tracker(), &RegionTracker::loadScanned);
   emit Dialog()->accepted();
   ASSERT_FALSE(Dialog()->isVisible());
   ASSERT_NO_FATAL_FAILURE(WaitForReload(scanned));

@@ -145,7 +145,7 @@ TEST_F(PublishedEditTest, AnEditSavedBeforeARestartIsPublished) {
 
   ASSERT_NO_FATAL_FAILURE(OpenRegion(1));
   QTest::keyClicks(Cycle()->editorWidget(), QStringLiteral("Narwhal "));
-  QSignalSpy scanned(Tracker(), &RegionTracker::regionsScanned);
+  QSignalSpy scanned(Tracker(), &RegionTracker::loadScanned);
   QTest::mouseClick(Dialog()->okButton(), Qt::LeftButton);
   ASSERT_NO_FATAL_FAILURE(WaitForReload(scanned));
   QTest::keyClick(Browser()->focusProxy() ? Browser()->focusProxy() : Browser(), Qt::Key_S,

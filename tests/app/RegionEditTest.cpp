@@ -54,7 +54,7 @@ TEST_F(RegionEditTest, PointClickTypeOkAndSaveChangesOnlyTheRegion) {
   EXPECT_FALSE(window->editorSession().PageModified());
   QTest::keyClicks(Cycle()->editorWidget(), QStringLiteral("Zebra "));
 
-  QSignalSpy scanned(Tracker(), &RegionTracker::regionsScanned);
+  QSignalSpy scanned(Tracker(), &RegionTracker::loadScanned);
   QTest::mouseClick(Dialog()->okButton(), Qt::LeftButton);
   EXPECT_FALSE(window->dialogLayer()->isVisible());
   EXPECT_TRUE(window->editorSession().PageModified());
@@ -137,7 +137,7 @@ TEST_F(RegionEditTest, ClosingTheWindowAsksBeforeAnEditIsLost) {
     const QString word = QStringLiteral("Walrus%1 ").arg(++n);
     QTest::keyClicks(Cycle()->editorWidget(), word);
     if (c.confirmed) {
-      QSignalSpy scanned(Tracker(), &RegionTracker::regionsScanned);
+      QSignalSpy scanned(Tracker(), &RegionTracker::loadScanned);
       QTest::mouseClick(Dialog()->okButton(), Qt::LeftButton);
       ASSERT_NO_FATAL_FAILURE(WaitForReload(scanned));
     }
@@ -160,7 +160,7 @@ TEST_F(RegionEditTest, ClosingTheWindowAsksBeforeAnEditIsLost) {
     window->show();
     window->activateWindow();
     ASSERT_TRUE(Eventually([&] { return !window->editorSession().SaveBusy(); }));
-    QSignalSpy scanned(Tracker(), &RegionTracker::regionsScanned);
+    QSignalSpy scanned(Tracker(), &RegionTracker::loadScanned);
     ASSERT_TRUE(window->editorController()->OpenPage(QStringLiteral("index")));
     ASSERT_NO_FATAL_FAILURE(WaitForReload(scanned));
   }
@@ -170,7 +170,7 @@ TEST_F(RegionEditTest, CtrlEnterIsOk) {
   ASSERT_NO_FATAL_FAILURE(ShowNewSite());
   ASSERT_NO_FATAL_FAILURE(OpenRegion(1));
   QTest::keyClicks(Cycle()->editorWidget(), QStringLiteral("Quokka "));
-  QSignalSpy scanned(Tracker(), &RegionTracker::regionsScanned);
+  QSignalSpy scanned(Tracker(), &RegionTracker::loadScanned);
   QTest::keyClick(Cycle()->editorWidget(), Qt::Key_Return, Qt::ControlModifier);
   EXPECT_FALSE(Dialog()->isVisible());
   EXPECT_TRUE(editor::CutRegion(WorkingCopy(), 1)->contains("Quokka"));
@@ -199,7 +199,7 @@ TEST_F(RegionEditTest, ThePageComesBackScrolledWhereItWasAfterACommitOrTheNextLo
   QByteArray page = WorkingCopy();
   page.replace("</body>", "<div style=\"height: 3000px\"></div></body>");
   test::WriteBytes(window->folders().WorkingCopyFile(), page);
-  QSignalSpy scanned(Tracker(), &RegionTracker::regionsScanned);
+  QSignalSpy scanned(Tracker(), &RegionTracker::loadScanned);
   Editor()->ShowWorkingCopy(window->folders().WorkingCopyFile());
   ASSERT_NO_FATAL_FAILURE(WaitForReload(scanned));
   const EditorRegion last = Tracker()->regions().back();

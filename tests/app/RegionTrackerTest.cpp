@@ -90,7 +90,7 @@ class RegionTrackerTest : public test::WindowFixture {
     load();
     ASSERT_TRUE(loaded.wait(20000));
     ASSERT_TRUE(loaded.first().first().toBool());
-    QSignalSpy scanned(Tracker(), &RegionTracker::regionsScanned);
+    QSignalSpy scanned(Tracker(), &RegionTracker::loadScanned);
     ASSERT_TRUE(scanned.wait(20000));
   }
   // Waits until the tracker has looked at the mouse at least once more.

@@ -115,6 +115,7 @@ void RegionTracker::OnMeasured(const QVariant& answer, bool afterLoad) {
     }
   }
   emit regionsScanned();
+  if (afterLoad) emit loadScanned();
 }
 
 void RegionTracker::MeasureAgainSoon(bool hideNow) {

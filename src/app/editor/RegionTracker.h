@@ -66,6 +66,9 @@ class RegionTracker : public QObject {
   // The regions were measured (after a load, or again after a change of
   // size or layout).
   void regionsScanned();
+  // The first measurement of a page just loaded: what waits for a reload
+  // waits for this, since a measurement made again may still be the old page's.
+  void loadScanned();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
