@@ -145,8 +145,8 @@ TEST_F(ReferenceServiceTest, EveryKindOfTemplateFileIsServedToTheHostedSites) {
     const ServedFile served =
         FetchHeaders(s().Base().toUtf8() + "/wbx/templates/" + QUrl::toPercentEncoding(file.value(), "/"), site);
     EXPECT_EQ(served.Status, 200);
-    EXPECT_EQ(served.ContentType.split(';').first(), types[file.key()]);
-    EXPECT_EQ(served.AllowOrigin, "*");
+    EXPECT_EQ(served.ContentType.split(';').first().toStdString(), types[file.key()].toStdString());
+    EXPECT_EQ(served.AllowOrigin.toStdString(), "*");
   }
 }
 
