@@ -53,19 +53,21 @@ struct Tally {
 
 QString SizeName(QSize size) { return QStringLiteral("%1×%2").arg(size.width()).arg(size.height()); }
 
+// "DIR/NAME.localhost-about-us-390×844": the two renderings add "-local.png" and "-hosted.png".
 QString SaveName(const QString& saveFolder, const tools::SitePage& page, QSize viewport) {
   if (saveFolder.isEmpty()) return {};
   const QString site = page.Hosted.host(QUrl::FullyEncoded);
   return QStringLiteral("%1/%2-%3-%4").arg(saveFolder, site, QString(page.FileName).remove(".html"), SizeName(viewport));
 }
 
-// One line: the page and its share of differing pixels at each size.
 struct CheckOptions {
   double Most = 0.5;  // percent
   bool WholePage = false;
   QString SaveFolder;
 };
 
+// One line: the page and its share of differing pixels at each size, or
+// why it could not be rendered.
 void CheckPage(tools::PageShooter& shooter, const tools::SitePage& page, const CheckOptions& options, Tally& tally,
                QTextStream& out) {
   const QString where = page.Hosted.authority() + u' ' + page.FileName;
