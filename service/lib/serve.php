@@ -67,11 +67,16 @@ function serve_raw_page(string $name, string $page): void {
   print_page($account ? wrapped_page_html(site_folder($account['unixname']), $page) : null);
 }
 
-const MIME_TYPES = ['html' => 'text/html; charset=utf-8', 'css' => 'text/css', 'js' => 'text/javascript',
+// Every kind of file a template's folder holds or a page may name; anything
+// else is not served.
+const MIME_TYPES = ['html' => 'text/html; charset=utf-8', 'htm' => 'text/html; charset=utf-8',
+                    'css' => 'text/css; charset=utf-8', 'js' => 'text/javascript; charset=utf-8',
+                    'json' => 'application/json', 'txt' => 'text/plain; charset=utf-8',
                     'jpg' => 'image/jpeg', 'jpeg' => 'image/jpeg', 'png' => 'image/png',
-                    'gif' => 'image/gif', 'svg' => 'image/svg+xml', 'woff2' => 'font/woff2',
-                    'woff' => 'font/woff', 'ttf' => 'font/ttf', 'ico' => 'image/x-icon',
-                    'bmp' => 'image/bmp', 'webp' => 'image/webp'];
+                    'gif' => 'image/gif', 'svg' => 'image/svg+xml', 'ico' => 'image/x-icon',
+                    'bmp' => 'image/bmp', 'webp' => 'image/webp', 'avif' => 'image/avif',
+                    'otf' => 'font/otf', 'ttf' => 'font/ttf', 'woff' => 'font/woff',
+                    'woff2' => 'font/woff2', 'eot' => 'application/vnd.ms-fontobject'];
 
 // A file below `$root`, never outside it.
 function serve_static_file(string $root, string $relative, array $allowed = []): void {
@@ -84,6 +89,10 @@ function serve_static_file(string $root, string $relative, array $allowed = []):
     return;
   }
   header('Content-Type: ' . MIME_TYPES[$extension]);
+  // The hosted sites use these files from their own host name: a browser
+  // takes a font (or anything fetched in cross-origin mode) from another
+  // host only with this permission.
+  header('Access-Control-Allow-Origin: *');
   header('Content-Length: ' . filesize($file));
   readfile($file);
 }

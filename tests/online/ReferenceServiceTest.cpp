@@ -7,7 +7,11 @@
 #include "support/TestSupport.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QMap>
+#include <QUrl>
 
+#include <curl/curl.h>
 #include <gtest/gtest.h>
 
 namespace moxa {
@@ -28,6 +32,51 @@ class ReferenceServiceTest : public ::testing::Test {
 };
 
 test::ReferenceService* ReferenceServiceTest::service_ = nullptr;
+
+struct ServedFile {
+  long Status = 0;
+  QByteArray ContentType;
+  QByteArray AllowOrigin;  // Access-Control-Allow-Origin
+};
+
+// The status and the headers a browser looks at, as a page on another host
+// name asks (the body is left unread).
+ServedFile FetchHeaders(const QByteArray& url, const QByteArray& origin) {
+  ServedFile served;
+  CURL* curl = curl_easy_init();
+  curl_slist* headers = curl_slist_append(nullptr, ("Origin: " + origin).constData());
+  curl_easy_setopt(curl, CURLOPT_URL, url.constData());
+  curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+  curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
+  curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION,
+                   +[](char* data, size_t size, size_t count, void* out) -> size_t {
+                     const QByteArray line = QByteArray(data, qsizetype(size * count)).trimmed();
+                     const qsizetype colon = line.indexOf(':');
+                     const QByteArray name = line.left(colon).toLower();
+                     const QByteArray value = line.mid(colon + 1).trimmed();
+                     auto* file = static_cast<ServedFile*>(out);
+                     if (name == "content-type") file->ContentType = value;
+                     if (name == "access-control-allow-origin") file->AllowOrigin = value;
+                     return size * count;
+                   });
+  curl_easy_setopt(curl, CURLOPT_HEADERDATA, &served);
+  if (curl_easy_perform(curl) == CURLE_OK) curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &served.Status);
+  curl_slist_free_all(headers);
+  curl_easy_cleanup(curl);
+  return served;
+}
+
+// One file of each kind the shipped templates hold, by extension.
+QMap<QString, QString> OneTemplateFilePerKind() {
+  const QString templates = test::SourceDir() + QStringLiteral("/data/templates/");
+  QMap<QString, QString> files;
+  QDirIterator it(templates, QDir::Files, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString path = it.next();
+    files.insert(QFileInfo(path).suffix().toLower(), path.mid(templates.size()));
+  }
+  return files;
+}
 
 TEST_F(ReferenceServiceTest, TheDemoAccountLogsInWithItsPages) {
   QString reply = FetchUrlText(LoginUrl(s(), QStringLiteral("DEMO@moxa.test"), QStringLiteral("demo-site-1")));
@@ -78,6 +127,27 @@ TEST_F(ReferenceServiceTest, TheFrontPageServesOnlyBareFileNames) {
   }
   Page(s().WebHost, "/wbx/templates/1/../../service.sqlite", &found);
   EXPECT_FALSE(found);
+}
+
+// A hosted page names its template's files on the service's host: every
+// kind must come with its type, and with the permission without which a
+// browser drops a font from another host name.
+TEST_F(ReferenceServiceTest, EveryKindOfTemplateFileIsServedToTheHostedSites) {
+  const QMap<QString, QByteArray> types = {
+      {"otf", "font/otf"},    {"ttf", "font/ttf"},   {"css", "text/css"},   {"js", "text/javascript"},
+      {"html", "text/html"},  {"txt", "text/plain"}, {"jpg", "image/jpeg"}, {"png", "image/png"}};
+  const QMap<QString, QString> files = OneTemplateFilePerKind();
+  ASSERT_TRUE(files.contains(QStringLiteral("otf")));
+  const QByteArray site = "http://" + s().SiteAddress(QStringLiteral("demo")).toUtf8();
+  for (auto file = files.begin(); file != files.end(); ++file) {
+    SCOPED_TRACE(file.value().toStdString());
+    ASSERT_TRUE(types.contains(file.key())) << "a kind of file no test expects";
+    const ServedFile served =
+        FetchHeaders(s().Base().toUtf8() + "/wbx/templates/" + QUrl::toPercentEncoding(file.value(), "/"), site);
+    EXPECT_EQ(served.Status, 200);
+    EXPECT_EQ(served.ContentType.split(';').first().toStdString(), types[file.key()].toStdString());
+    EXPECT_EQ(served.AllowOrigin.toStdString(), "*");
+  }
 }
 
 TEST_F(ReferenceServiceTest, TheLookupPagesCarryTheirMarkers) {

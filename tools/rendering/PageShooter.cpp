@@ -38,6 +38,15 @@ const char* const kPrepareScript =
     ".then(function () { requestAnimationFrame(function () { requestAnimationFrame(function () {"
     "  window.__moxaReady = true; }); }); });";
 
+// Two frames after the moment of asking.
+const char* const kTwoFramesScript =
+    "window.__moxaDrawn = false;"
+    "requestAnimationFrame(function () { requestAnimationFrame(function () { window.__moxaDrawn = true; }); });";
+
+constexpr int kFrameMs = 16;
+
+QUrl FileUrl(const QString& htmlFile) { return QUrl::fromLocalFile(QFileInfo(htmlFile).absoluteFilePath()); }
+
 }  // namespace
 
 PageShooter::PageShooter() : view_(new QWebEngineView) {
@@ -52,7 +61,7 @@ PageShooter::PageShooter() : view_(new QWebEngineView) {
 
 PageShooter::~PageShooter() { delete view_; }
 
-bool PageShooter::Load(const QString& htmlFile, QString* error) {
+bool PageShooter::Load(const QUrl& page, QString* error) {
   QEventLoop loop;
   bool finished = false;
   bool ok = false;
@@ -62,15 +71,15 @@ bool PageShooter::Load(const QString& htmlFile, QString* error) {
     loop.quit();
   });
   QTimer::singleShot(kLoadTimeoutMs, &loop, &QEventLoop::quit);
-  view_->load(QUrl::fromLocalFile(QFileInfo(htmlFile).absoluteFilePath()));
+  view_->load(page);
   loop.exec();
   QObject::disconnect(view_, &QWebEngineView::loadFinished, &loop, nullptr);
   if (!finished) {
-    *error = QStringLiteral("timed out loading %1").arg(htmlFile);
+    *error = QStringLiteral("timed out loading %1").arg(page.toDisplayString());
     return false;
   }
   if (!ok) {
-    *error = QStringLiteral("could not load %1").arg(htmlFile);
+    *error = QStringLiteral("could not load %1").arg(page.toDisplayString());
     return false;
   }
   return true;
@@ -92,7 +101,31 @@ void PageShooter::WaitUntilReady() {
   Evaluate(QString::fromLatin1(kPrepareScript));
   for (int waited = 0; waited < kReadyTimeoutMs; waited += 100) {
     if (Evaluate(QStringLiteral("window.__moxaReady === true")).toBool()) return;
-    Settle(100);
+    Settle(steady_ ? kFrameMs : 100);
+  }
+}
+
+void PageShooter::LetPaint(int pauseMs) {
+  if (steady_) {
+    WaitForSteadyPicture();
+  } else {
+    Settle(pauseMs);
+  }
+}
+
+void PageShooter::WaitForSteadyPicture() {
+  Evaluate(QString::fromLatin1(kTwoFramesScript));
+  int waited = 0;
+  while (waited < kReadyTimeoutMs && !Evaluate(QStringLiteral("window.__moxaDrawn === true")).toBool()) {
+    Settle(kFrameMs);
+    waited += kFrameMs;
+  }
+  QImage last = view_->grab().toImage();
+  for (int same = 0; same < 2 && waited < kReadyTimeoutMs; waited += kFrameMs) {
+    Settle(kFrameMs);
+    QImage next = view_->grab().toImage();
+    same = next == last ? same + 1 : 0;
+    last = std::move(next);
   }
 }
 
@@ -103,10 +136,14 @@ void PageShooter::Settle(int milliseconds) {
 }
 
 QImage PageShooter::Shoot(const QString& htmlFile, QSize viewport, bool fullPage, QString* error) {
+  return Shoot(FileUrl(htmlFile), viewport, fullPage, error);
+}
+
+QImage PageShooter::Shoot(const QUrl& page, QSize viewport, bool fullPage, QString* error) {
   view_->resize(viewport);
-  if (!Load(htmlFile, error)) return {};
+  if (!Load(page, error)) return {};
   WaitUntilReady();
-  Settle(500);
+  LetPaint(500);
   if (fullPage) {
     // Scroll and stitch, so that the viewport (and with it every height
     // given in viewport units) stays as it is on a real screen.
@@ -118,21 +155,21 @@ QImage PageShooter::Shoot(const QString& htmlFile, QSize viewport, bool fullPage
       for (int top = 0; top < height; top += viewport.height()) {
         const int scrollTo = qMin(top, height - viewport.height());
         Evaluate(QStringLiteral("window.scrollTo(0, %1)").arg(scrollTo));
-        Settle(250);
+        LetPaint(250);
         painter.drawImage(0, scrollTo, view_->grab().toImage());
       }
       return page;
     }
   }
   QImage image = view_->grab().toImage();
-  if (image.isNull()) *error = QStringLiteral("nothing was rendered for %1").arg(htmlFile);
+  if (image.isNull()) *error = QStringLiteral("nothing was rendered for %1").arg(page.toDisplayString());
   return image;
 }
 
 QVariant PageShooter::Inspect(const QString& htmlFile, QSize viewport, const QString& script,
                               QString* error) {
   view_->resize(viewport);
-  if (!Load(htmlFile, error)) return {};
+  if (!Load(FileUrl(htmlFile), error)) return {};
   WaitUntilReady();
   const QVariant result = Evaluate(script);
   if (!result.isValid()) *error = QStringLiteral("the script gave nothing for %1").arg(htmlFile);
