@@ -94,6 +94,13 @@ class SiteUploadTest : public ::testing::Test {
     ASSERT_TRUE(published.ok()) << published.detail().toStdString();
     EXPECT_EQ(ServerFiles(), (QStringList{"contact.html.php", "index.html.php", "moxa_img1.jpg"}));
     EXPECT_EQ(ServerFiles(), SiteFileNames());
+    const QByteArray site = "http://" + service_->Endpoints().SiteAddress(name_).toUtf8();
+    for (const char* gone : {"/?p=about-us.html", "/?p=contact-us.html"}) {
+      const Result<QByteArray> visit = FetchUrlBytes(site + gone);
+      EXPECT_TRUE(!visit.ok() && visit.outcome().detail().contains(QStringLiteral("404"))) << gone;
+    }
+    EXPECT_FALSE(FetchUrlBytes(service_->Endpoints().Base().toUtf8() + "/moxasites/" + name_.toUtf8() +
+                               "/MOXA_IMG3.JPG").ok());
   }
 
   static test::ReferenceService* service_;

@@ -11,6 +11,9 @@
 #include <cstdlib>
 
 namespace moxa::test {
+
+QString SourceDir() { return QStringLiteral(MOXA_SOURCE_DIR); }
+
 namespace {
 QString& HomePath() {
   static QString path;

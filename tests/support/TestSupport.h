@@ -22,7 +22,7 @@ namespace moxa::test {
 QString TemporaryHome();
 
 // The source tree, for fixtures and the shipped data folder.
-inline QString SourceDir() { return QStringLiteral(MOXA_SOURCE_DIR); }
+QString SourceDir();
 inline QString FixturesDir() { return SourceDir() + QStringLiteral("/tests/fixtures"); }
 
 // Small file helpers for arranging and checking fixtures.

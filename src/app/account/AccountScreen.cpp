@@ -60,7 +60,16 @@ AccountScreen::AccountScreen(const Pictures& pictures, QWidget* parent) : QWidge
                          QStringLiteral("Your last name that will be kept for our records."));
   email_ = AddTextRow(QStringLiteral("Email"), QStringLiteral("emailField"),
                       QStringLiteral("For login purposes only. Your email won't given to a third party."));
+  AddPasswordRows();
+  AddSiteRow();
+  AddFtpRows();
+  AddButtons(pictures);
+  ConnectFields();
+  ShowRows(Plan::Of(TAccount()));
+  UpdateStrength();
+}
 
+void AccountScreen::AddPasswordRows() {
   password_ = new QLineEdit(body_);
   password_->setObjectName(QStringLiteral("passwordField"));
   password_->setEchoMode(QLineEdit::Password);
@@ -93,7 +102,9 @@ AccountScreen::AccountScreen(const Pictures& pictures, QWidget* parent) : QWidge
   confirm_->setObjectName(QStringLiteral("confirmField"));
   confirm_->setEchoMode(QLineEdit::Password);
   confirmLabel_ = AddRow(QStringLiteral("Confirm"), confirm_, nullptr).label;
+}
 
+void AccountScreen::AddSiteRow() {
   auto* site = new QWidget(body_);
   auto* siteLine = new QHBoxLayout(site);
   siteLine->setContentsMargins(0, 0, 0, 0);
@@ -113,7 +124,9 @@ AccountScreen::AccountScreen(const Pictures& pictures, QWidget* parent) : QWidge
   siteHelp->setObjectName(QStringLiteral("siteUrlHelp"));
   connect(siteHelp, &QLabel::linkActivated, this, &AccountScreen::publishRequested);
   AddRow(QStringLiteral("Site Url"), site, siteHelp);
+}
 
+void AccountScreen::AddFtpRows() {
   ftpHost_ = AddTextRow(QStringLiteral("FTP Host"), QStringLiteral("ftpHostField"),
                         QStringLiteral("Also known as the ftp server. For example ftp.mysite.com"));
   ftpUser_ = AddTextRow(QStringLiteral("FTP Username"), QStringLiteral("ftpUsernameField"),
@@ -126,7 +139,9 @@ AccountScreen::AccountScreen(const Pictures& pictures, QWidget* parent) : QWidge
   AddRow(QStringLiteral("FTP Port"), ftpPort_, Help(QStringLiteral("The port used to connect to the server."), body_));
   ftpPath_ = AddTextRow(QStringLiteral("FTP Path"), QStringLiteral("ftpPathField"),
                         QStringLiteral("The folder on the server to upload your site to."));
+}
 
+void AccountScreen::AddButtons(const Pictures& pictures) {
   separator_ = new QFrame(body_);
   separator_->setFrameShape(QFrame::HLine);
   separator_->setStyleSheet(QStringLiteral("color: #d5dde8;"));
@@ -135,7 +150,9 @@ AccountScreen::AccountScreen(const Pictures& pictures, QWidget* parent) : QWidge
   save_->setToolTip(QStringLiteral("Save your account"));
   reset_ = NoticePanel::MakeLink(QStringLiteral("Reset"), body_);
   reset_->setObjectName(QStringLiteral("accountResetLink"));
+}
 
+void AccountScreen::ConnectFields() {
   connect(save_, &SkinnedButton::clicked, this, &AccountScreen::saveRequested);
   connect(reset_, &QLabel::linkActivated, this, &AccountScreen::resetRequested);
   connect(password_, &QLineEdit::textChanged, this, &AccountScreen::UpdateStrength);
@@ -146,8 +163,6 @@ AccountScreen::AccountScreen(const Pictures& pictures, QWidget* parent) : QWidge
   connect(ftpPort_, &QSpinBox::editingFinished, this, [this] {
     if (ftpPort_->hasFocus()) emit saveRequested();
   });
-  ShowRows(Plan::Of(TAccount()));
-  UpdateStrength();
 }
 
 AccountScreen::Row& AccountScreen::AddRow(const QString& label, QWidget* field, QWidget* help) {

@@ -77,6 +77,12 @@ class AccountScreen : public QWidget {
   };
   Row& AddRow(const QString& label, QWidget* field, QWidget* help);
   QLineEdit* AddTextRow(const QString& label, const QString& objectName, const QString& help);
+  // The constructor's parts, in the order the rows stand.
+  void AddPasswordRows();
+  void AddSiteRow();
+  void AddFtpRows();
+  void AddButtons(const Pictures& pictures);
+  void ConnectFields();
   void ShowRows(const Plan& plan);
   void UpdateStrength();
 

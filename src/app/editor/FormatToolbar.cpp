@@ -48,7 +48,14 @@ FormatToolbar::FormatToolbar(const Pictures& pictures, editor::RtEditor& editor,
     : QWidget(panel), pictures_(pictures), editor_(editor) {
   setObjectName(QStringLiteral("formatToolbar"));
   setGeometry(0, 0, panel->width(), 44);
+  AddFontAndSizeBoxes();
+  AddButtons();
+  ConnectEditor();
+  RefreshTextStyle();
+  RefreshParaStyle();
+}
 
+void FormatToolbar::AddFontAndSizeBoxes() {
   font_ = new QComboBox(this);
   font_->setObjectName(QStringLiteral("fontBox"));
   font_->addItems(QFontDatabase::families());
@@ -67,7 +74,10 @@ FormatToolbar::FormatToolbar(const Pictures& pictures, editor::RtEditor& editor,
   connect(font_, &QComboBox::activated, this, &FormatToolbar::ApplyFont);
   connect(size_, &QComboBox::activated, this, &FormatToolbar::ApplySize);
   connect(size_->lineEdit(), &QLineEdit::returnPressed, this, &FormatToolbar::ApplySize);
+}
 
+// Each button with its place on the strip and the place of its icon.
+void FormatToolbar::AddButtons() {
   const auto l = [](int x, int y) { return QPoint(x, y); };
   AddButton(QStringLiteral("link"), QStringLiteral("Add a Link"), QStringLiteral("tb_link.png"), l(158, 15), l(161, 16),
             [this] { emit linkRequested(); });
@@ -105,7 +115,11 @@ FormatToolbar::FormatToolbar(const Pictures& pictures, editor::RtEditor& editor,
             l(577, 15), l(581, 18), [this] { Align(rt::rtaRight); });
   AddButton(QStringLiteral("justify"), QStringLiteral("Justify"), QStringLiteral("tb_justify.png"), l(601, 15),
             l(605, 18), [this] { Align(rt::rtaJustify); });
+}
 
+// The questions the colour buttons ask, and the editor's hooks for the
+// conversions and the toolbar's state.
+void FormatToolbar::ConnectEditor() {
   questions_.chooseColor = [this](const QColor& initial) -> std::optional<QColor> {
     const QColor color = QColorDialog::getColor(initial, window());
     if (!color.isValid()) return std::nullopt;
@@ -123,8 +137,6 @@ FormatToolbar::FormatToolbar(const Pictures& pictures, editor::RtEditor& editor,
   };
   editor_.OnCurTextStyleChanged = [this] { RefreshTextStyle(); };
   editor_.OnCurParaStyleChanged = [this] { RefreshParaStyle(); };
-  RefreshTextStyle();
-  RefreshParaStyle();
 }
 
 std::unique_ptr<QMessageBox> FormatToolbar::MakeBackgroundQuestion(QWidget* parent) {

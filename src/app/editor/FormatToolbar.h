@@ -76,6 +76,9 @@ class FormatToolbar : public QWidget {
   void pictureRequested();
 
  private:
+  void AddFontAndSizeBoxes();
+  void AddButtons();
+  void ConnectEditor();
   SkinnedButton* AddButton(const QString& name, const QString& hint, const QString& icon, QPoint frame,
                            QPoint iconAt, const std::function<void()>& action);
   void Latch(const QString& name, bool on);

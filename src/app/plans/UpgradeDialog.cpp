@@ -30,7 +30,25 @@ UpgradeDialog::UpgradeDialog(const Pictures& pictures, QWidget* parent)
   nextCaption_->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
   nextCaption_->setAttribute(Qt::WA_TransparentForMouseEvents);
   nextCaption_->setGeometry(QRect(QPoint(0, 0), okButton()->sizeHint()));
+  AddHeading(pictures);
+  AddDomainStep(pictures);
 
+  summary_ = new QLabel(this);
+  summary_->setObjectName(QStringLiteral("upgradeSummary"));
+  summary_->setTextFormat(Qt::RichText);
+  summary_->setWordWrap(true);
+  summary_->setGeometry(24, 110, 432, 60);
+  summary_->hide();
+
+  later_ = new QLabel(this);
+  later_->setObjectName(QStringLiteral("upgradeLater"));
+  later_->setCursor(Qt::PointingHandCursor);
+  connect(later_, &QLabel::linkActivated, this, &UpgradeDialog::laterRequested);
+  connect(name_, &QLineEdit::returnPressed, this, &LayerDialog::accepted);
+  ShowDomainStep();
+}
+
+void UpgradeDialog::AddHeading(const Pictures& pictures) {
   auto* icon = new QLabel(this);
   icon->setPixmap(pictures.Get(QStringLiteral("upgrade_icon.png")));
   icon->adjustSize();
@@ -39,7 +57,11 @@ UpgradeDialog::UpgradeDialog(const Pictures& pictures, QWidget* parent)
   title->setStyleSheet(QStringLiteral("color: #1d3b66; font-size: 18px; font-weight: bold;"));
   title->adjustSize();
   title->move(84, 34);
+}
 
+// The first step: the domain's name and extension, the check's spinner and
+// message, and whether the domain is new or the user's own.
+void UpgradeDialog::AddDomainStep(const Pictures& pictures) {
   domainStep_ = new QWidget(this);
   domainStep_->setGeometry(24, 84, 432, 170);
   auto* choose = new QLabel(QStringLiteral("Choose a domain"), domainStep_);
@@ -73,20 +95,6 @@ UpgradeDialog::UpgradeDialog(const Pictures& pictures, QWidget* parent)
   existing_->setObjectName(QStringLiteral("existingDomainChoice"));
   existing_->move(160, 88);
   newDomain_->setChecked(true);
-
-  summary_ = new QLabel(this);
-  summary_->setObjectName(QStringLiteral("upgradeSummary"));
-  summary_->setTextFormat(Qt::RichText);
-  summary_->setWordWrap(true);
-  summary_->setGeometry(24, 110, 432, 60);
-  summary_->hide();
-
-  later_ = new QLabel(this);
-  later_->setObjectName(QStringLiteral("upgradeLater"));
-  later_->setCursor(Qt::PointingHandCursor);
-  connect(later_, &QLabel::linkActivated, this, &UpgradeDialog::laterRequested);
-  connect(name_, &QLineEdit::returnPressed, this, &LayerDialog::accepted);
-  ShowDomainStep();
 }
 
 void UpgradeDialog::Reset(bool offerLater) {

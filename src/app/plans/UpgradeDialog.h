@@ -54,6 +54,8 @@ class UpgradeDialog : public LayerDialog {
   void laterRequested();  // "Choose a domain later" / "Back"
 
  private:
+  void AddHeading(const Pictures& pictures);
+  void AddDomainStep(const Pictures& pictures);
   const Pictures& pictures_;
   QWidget* domainStep_;
   QLineEdit* name_;
