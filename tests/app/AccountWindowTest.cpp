@@ -10,6 +10,7 @@
 #include "online/Protocol.h"
 #include "platform/HttpFetch.h"
 #include "support/ReferenceService.h"
+#include "support/gui/Eventually.h"
 #include "support/StoreHelpers.h"
 #include "ServiceWindowFixture.h"
 #include "support/gui/WindowFixture.h"
@@ -90,6 +91,8 @@ TEST_F(AccountWindowTest, ARenamedFreeSiteIsSavedUnderTheNameTheServiceGave) {
   ASSERT_EQ(test::LoadSiteWithPasswordsNow(stored), LoadSiteResult::Loaded);
   EXPECT_EQ(stored.SiteAccount.UnixName, QStringLiteral("joe-bread"));
   EXPECT_EQ(stored.SiteAccount.Password, QStringLiteral("bread&butter"));
+  // The file keeps a changed password until the keychain has taken it.
+  ASSERT_TRUE(test::Eventually([this] { return !window->store().SecretsPending(); }, 20000));
   EXPECT_FALSE(test::SettingsFileText().contains("bread&butter")) << "the password is in the keychain";
   QString reply = FetchUrlText(LoginUrl(service_.Endpoints(), QStringLiteral("joe@moxa.test"),
                                         QStringLiteral("bread&butter")));

@@ -67,6 +67,8 @@ TEST_F(LoginWindowTest, TheDemoSiteComesDownAndOpensInThePageManager) {
   EXPECT_EQ(stored.SiteAccount.Email, QStringLiteral("demo@moxa.test"));
   EXPECT_EQ(stored.SiteAccount.Password, QStringLiteral("demo-site-1"));
   EXPECT_EQ(stored.PageCount(), 4);
+  // The file keeps a changed password until the keychain has taken it.
+  ASSERT_TRUE(test::Eventually([this] { return !window->store().SecretsPending(); }, 20000));
   EXPECT_FALSE(test::SettingsFileText().contains("demo-site-1")) << "the password is in the keychain";
 
   // In the editor the home page looks as it did where it was made: the
