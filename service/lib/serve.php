@@ -16,16 +16,27 @@ function site_disabled(): void {
      . "<body><h1>This site is switched off</h1><p>Its owner has disabled it.</p></body></html>\n";
 }
 
-// The page's HTML from an uploaded "FILE.html.php", or null.
+// The page's HTML from an uploaded "FILE.html.php", or null. The file is
+// read as data, never run: whatever was uploaded, no code of it executes on
+// the server. The program writes one PHP assignment of a double-quoted
+// string to $html, with backslash, quote and dollar escaped by a backslash;
+// a file of any other shape is no page.
 function wrapped_page_html(string $folder, string $page): ?string {
   if (!is_bare_file_name($page)) return null;
   $file = $folder . '/' . $page . '.php';
   if (!is_file($file)) return null;
-  $html = null;
-  (static function () use ($file, &$html) {
-    include $file;
-  })();
-  return is_string($html) ? $html : null;
+  $text = file_get_contents($file);
+  if ($text === false) return null;
+  if (!preg_match('/\A<\?php\s*\$html = "((?:[^"\\\\]++|\\\\.)*+)";\s*\?>\s*\z/s', $text, $match)) return null;
+  return preg_replace_callback('/\\\\(.)/s', static function (array $escape): string {
+    return in_array($escape[1], ['\\', '"', '$'], true) ? $escape[1] : '\\' . $escape[1];
+  }, $match[1]);
+}
+
+// The page a visitor asks for with `p`; null (a 404) for anything but one string.
+function requested_page(): ?string {
+  $page = $_GET['p'] ?? 'index.html';
+  return is_string($page) ? $page : null;
 }
 
 function print_page(?string $html): void {
@@ -48,7 +59,8 @@ function serve_hosted_site(string $name, string $path): void {
     site_disabled();
     return;
   }
-  print_page(wrapped_page_html(site_folder($account['unixname']), $_GET['p'] ?? 'index.html'));
+  $page = requested_page();
+  print_page($page === null ? null : wrapped_page_html(site_folder($account['unixname']), $page));
 }
 
 function serve_own_domain(string $domain, string $path): void {
@@ -58,7 +70,8 @@ function serve_own_domain(string $domain, string $path): void {
     return;
   }
   $folder = domain_folder($account['domain']) . '/' . trim($account['ftppath'], '/');
-  print_page(wrapped_page_html(rtrim($folder, '/'), $_GET['p'] ?? 'index.html'));
+  $page = requested_page();
+  print_page($page === null ? null : wrapped_page_html(rtrim($folder, '/'), $page));
 }
 
 // "/NAME/FILE.html": the page as uploaded, for the login's download.

@@ -3,6 +3,7 @@
 #include "online/Protocol.h"
 #include "online/ServiceEndpoints.h"
 #include "platform/HttpFetch.h"
+#include "publish/WrapPage.h"
 #include "support/ReferenceService.h"
 #include "support/TestSupport.h"
 
@@ -127,6 +128,38 @@ TEST_F(ReferenceServiceTest, TheFrontPageServesOnlyBareFileNames) {
   }
   Page(s().WebHost, "/wbx/templates/1/../../service.sqlite", &found);
   EXPECT_FALSE(found);
+}
+
+// The hosted site reads an uploaded page as data: a page as the program wraps
+// it comes back exactly as it was written, and code in an upload never runs.
+TEST_F(ReferenceServiceTest, UploadedPagesAreReadAsDataAndNothingOfThemRuns) {
+  const QString site = FetchUrlText(NewUnixUrl(s(), QStringLiteral("data-only")));
+  ASSERT_FALSE(site.isEmpty());
+  const QString folder = service_->StateFolder() + QStringLiteral("/ftp/moxasites/") + site + u'/';
+  const QByteArray text = "<p>Only $5 {$x} ${y} \\o/ \"quoted\" 'single' \\\" \\$ \\n \\x41</p>\r\n";
+  test::WriteBytes(folder + QStringLiteral("index.html.php"), WrapPageAsPhp(text, {s().Base(), site, 1}, false));
+  EXPECT_EQ(Page(s().SiteAddress(site), "/"), text);
+
+  const QString ran = service_->StateFolder() + QStringLiteral("/ran");
+  const QByteArray run = "file_put_contents('" + ran.toUtf8() + "', getmypid());";
+  const struct {
+    QByteArray upload;
+    QByteArray served;  // empty: no page at all
+  } uploads[] = {
+      {"<?php " + run + " $html = \"x\"; ?>", {}},
+      {"<?php $html = \"x\" . " + run + " \"\"; ?>", {}},
+      {"<?php $html = \"{${" + run + "}}\"; ?>", "{${" + run + "}}"},
+  };
+  for (const auto& u : uploads) {
+    test::WriteBytes(folder + QStringLiteral("probe.html.php"), u.upload);
+    bool found = false;
+    EXPECT_EQ(Page(s().SiteAddress(site), "/?p=probe.html", &found), u.served) << u.upload.toStdString();
+    EXPECT_EQ(found, !u.served.isEmpty()) << u.upload.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(ran)) << u.upload.toStdString();
+  }
+  for (const QByteArray query : {"/?p[]=x", "/?p[a]=index.html"}) {
+    EXPECT_EQ(FetchHeaders("http://" + s().SiteAddress(site).toUtf8() + query, "http://x").Status, 404) << query.toStdString();
+  }
 }
 
 // A hosted page names its template's files on the service's host: every
