@@ -7,6 +7,7 @@ require_once __DIR__ . '/lib/config.php';
 require_once __DIR__ . '/lib/db.php';
 require_once __DIR__ . '/lib/names.php';
 require_once __DIR__ . '/lib/records.php';
+require_once __DIR__ . '/lib/passwords.php';
 
 const DEMO_EMAIL = 'demo@moxa.test';
 const DEMO_PASSWORD = 'demo-site-1';
@@ -46,7 +47,7 @@ function seed_demo(): void {
   }
   db()->prepare('INSERT INTO accounts (unixname, email, password, firstname, lastname, pages)
                  VALUES (?, ?, ?, ?, ?, ?)')
-      ->execute(['demo', DEMO_EMAIL, DEMO_PASSWORD, 'Dana', 'Demo', $list]);
+      ->execute(['demo', DEMO_EMAIL, password_for_storage(DEMO_PASSWORD), 'Dana', 'Demo', $list]);
 }
 
 if (!is_dir(state_dir())) mkdir(state_dir(), 0700, true);

@@ -20,6 +20,13 @@ function db(): PDO {
       hostingpackage TEXT NOT NULL DEFAULT "free",
       enabled INTEGER NOT NULL DEFAULT 1,
       pages TEXT NOT NULL DEFAULT "")');
+  $pdo->exec('CREATE TABLE IF NOT EXISTS login_failures (email TEXT NOT NULL, at INTEGER NOT NULL)');
+  // Columns added after the first release of the service: older databases get them here.
+  $columns = array_column($pdo->query('PRAGMA table_info(accounts)')->fetchAll(), 'name');
+  if (!in_array('resetpassword', $columns, true)) {
+    $pdo->exec('ALTER TABLE accounts ADD COLUMN resetpassword TEXT NOT NULL DEFAULT ""');
+    $pdo->exec('ALTER TABLE accounts ADD COLUMN resetuntil INTEGER NOT NULL DEFAULT 0');
+  }
   return $pdo;
 }
 

@@ -1,4 +1,5 @@
 <?php
+require_once __DIR__ . '/../lib/passwords.php';
 // Saves the account of the site `oldid` and answers its registered name.
 $account = find_account(arg('oldid'));
 if (!$account && trim(arg('oldid')) !== '') {
@@ -9,7 +10,7 @@ if (!$account && trim(arg('oldid')) !== '') {
 }
 if ($account) {
   $fields = ['firstname' => arg('fname'), 'lastname' => arg('lname'), 'email' => arg('email'),
-             'password' => arg('password'), 'domain' => arg('domain'),
+             'password' => password_for_storage(arg('password')), 'domain' => arg('domain'),
              'ftphost' => arg('ftphost'), 'ftpusername' => arg('ftpusername'),
              'ftppassword' => arg('ftppassword'), 'ftpport' => arg('ftpport'),
              'ftppath' => arg('ftppath'), 'enabled' => arg('moxasitestatus') === 'disable' ? 0 : 1];

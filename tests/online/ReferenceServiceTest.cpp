@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QRegularExpression>
 #include <QMap>
 #include <QUrl>
 
@@ -95,13 +96,59 @@ TEST_F(ReferenceServiceTest, TheDemoAccountLogsInWithItsPages) {
   EXPECT_TRUE(FetchUrlText(LoginUrl(s(), QString(), QString())).isEmpty());
 }
 
-TEST_F(ReferenceServiceTest, ThePasswordMailGoesToTheOutbox) {
-  EXPECT_EQ(FetchUrlText(EmailPasswordUrl(s(), QStringLiteral("demo@moxa.test"))), QStringLiteral("done"));
+// An account of its own for a test that changes it.
+QString NewAccount(const ServiceEndpoints& service, const QString& name, const QString& email, const QString& password) {
+  TAccount account;
+  account.UnixName = FetchUrlText(NewUnixUrl(service, name));
+  account.Email = email;
+  account.Password = password;
+  account.MoxaSiteStatus = true;
+  return FetchUrlText(UpdateAccountUrl(service, account));
+}
+
+bool LogsIn(const ServiceEndpoints& service, const QString& email, const QString& password) {
+  TAccount account;
+  QString reply = FetchUrlText(LoginUrl(service, email, password));
+  return ReadAccountRecord(reply, account) && account.Password == password;
+}
+
+// The real password is kept as a hash, so the mail brings a temporary one:
+// the real one goes on working until the temporary one is used, which then
+// takes its place.
+TEST_F(ReferenceServiceTest, ThePasswordMailBringsATemporaryPasswordThatTakesOverWhenUsed) {
+  const QString email = QStringLiteral("forgot@moxa.test");
+  ASSERT_FALSE(NewAccount(s(), QStringLiteral("forgetful"), email, QStringLiteral("old-pass-1")).isEmpty());
+  EXPECT_EQ(FetchUrlText(EmailPasswordUrl(s(), email)), QStringLiteral("done"));
   EXPECT_TRUE(FetchUrlText(EmailPasswordUrl(s(), QStringLiteral("nobody@moxa.test"))).isEmpty());
   const QDir outbox(service_->StateFolder() + QStringLiteral("/outbox"));
-  const QStringList mails = outbox.entryList(QDir::Files);
-  ASSERT_EQ(mails.size(), 1);
-  EXPECT_TRUE(test::ReadBytes(outbox.filePath(mails[0])).contains("demo-site-1"));
+  QString mail;
+  for (const QString& file : outbox.entryList(QDir::Files)) {
+    const QString text = QString::fromUtf8(test::ReadBytes(outbox.filePath(file)));
+    if (text.startsWith(QStringLiteral("To: ") + email)) mail = text;
+  }
+  const QRegularExpressionMatch temporary = QRegularExpression(QStringLiteral("is: (\\S+)")).match(mail);
+  ASSERT_TRUE(temporary.hasMatch()) << mail.toStdString();
+  EXPECT_FALSE(mail.contains(QStringLiteral("old-pass-1")));
+
+  EXPECT_TRUE(LogsIn(s(), email, QStringLiteral("old-pass-1")));
+  EXPECT_TRUE(LogsIn(s(), email, temporary.captured(1)));
+  EXPECT_FALSE(LogsIn(s(), email, QStringLiteral("old-pass-1")));
+  EXPECT_TRUE(LogsIn(s(), email, temporary.captured(1)));
+}
+
+// No password is kept in clear, and guessing stops after five wrong tries for
+// one address (the right password is refused then too); other addresses go on.
+TEST_F(ReferenceServiceTest, PasswordsAreKeptAsHashesAndGuessingIsStopped) {
+  const QString email = QStringLiteral("guarded@moxa.test");
+  ASSERT_FALSE(NewAccount(s(), QStringLiteral("guarded"), email, QStringLiteral("Plain-Text-Never-7")).isEmpty());
+  ASSERT_FALSE(NewAccount(s(), QStringLiteral("neighbour"), QStringLiteral("next@moxa.test"),
+                          QStringLiteral("next-door-3")).isEmpty());
+  EXPECT_TRUE(LogsIn(s(), email, QStringLiteral("Plain-Text-Never-7")));
+  EXPECT_FALSE(test::ReadBytes(service_->StateFolder() + QStringLiteral("/service.sqlite")).contains("Plain-Text-Never-7"));
+
+  for (int n = 0; n < 5; ++n) EXPECT_FALSE(LogsIn(s(), email, QStringLiteral("guess-%1").arg(n)));
+  EXPECT_FALSE(LogsIn(s(), email, QStringLiteral("Plain-Text-Never-7")));
+  EXPECT_TRUE(LogsIn(s(), QStringLiteral("next@moxa.test"), QStringLiteral("next-door-3")));
 }
 
 TEST_F(ReferenceServiceTest, NamesAreRegisteredRenamedAndSwitchedOff) {
