@@ -219,8 +219,34 @@ FtpFolder::~FtpFolder() = default;
 
 namespace {
 
-Outcome Failure(const QString& what, const QString& reason) {
-  return Outcome(ErrorCode::PublishFailed, QStringLiteral("%1: %2").arg(what, reason));
+Outcome Failure(const QString& what, const QString& reason, ErrorCode code = ErrorCode::PublishFailed) {
+  return Outcome(code, QStringLiteral("%1: %2").arg(what, reason));
+}
+
+// What a failed transfer means for the user: the server's refusals and an
+// identity that cannot be checked are no matter of the connection.
+ErrorCode TransferFailureCode(CURLcode result) {
+  switch (result) {
+    case CURLE_LOGIN_DENIED:
+      return ErrorCode::ServerLoginRefused;
+    case CURLE_REMOTE_ACCESS_DENIED:
+    case CURLE_UPLOAD_FAILED:
+    case CURLE_QUOTE_ERROR:
+    case CURLE_REMOTE_FILE_NOT_FOUND:
+    case CURLE_REMOTE_DISK_FULL:
+      return ErrorCode::ServerRefusedFiles;
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_USE_SSL_FAILED:
+      return ErrorCode::ServerNotVerified;
+    default:
+      return ErrorCode::PublishFailed;
+  }
+}
+
+Outcome TransferFailure(const QString& what, const QString& reason, CURLcode result) {
+  return Failure(what, reason, TransferFailureCode(result));
 }
 
 }  // namespace
@@ -241,7 +267,7 @@ Outcome FtpFolder::Put(const std::vector<FtpFile>& files, const std::function<vo
     if (!file.LocalFile.isEmpty()) {
       c.source.file.setFileName(file.LocalFile);
       if (!c.source.file.open(QIODevice::ReadOnly)) {
-        failure = Failure(file.RemoteName, c.source.file.errorString());
+        failure = Failure(file.RemoteName, c.source.file.errorString(), ErrorCode::PublishFileUnreadable);
         return false;
       }
       size = c.source.file.size();
@@ -272,7 +298,7 @@ Outcome FtpFolder::Put(const std::vector<FtpFile>& files, const std::function<vo
     --active;
     done->source.Clear();
     if (result != CURLE_OK) {
-      if (failure) failure = Failure(done->file->RemoteName, Transfers::Reason(*done, result));
+      if (failure) failure = TransferFailure(done->file->RemoteName, Transfers::Reason(*done, result), result);
       continue;  // the others finish; nothing new starts
     }
     if (sent) sent(*done->file);
@@ -295,7 +321,7 @@ Outcome FtpFolder::Remove(const QStringList& names) {
   if (!t.Attach(c)) return Failure(QStringLiteral("removing files"), QStringLiteral("the request could not start"));
   CURLcode result = CURLE_OK;
   if (!t.WaitForOne(&result)) return Failure(QStringLiteral("removing files"), QStringLiteral("the request stopped"));
-  if (result != CURLE_OK) return Failure(QStringLiteral("removing files"), Transfers::Reason(c, result));
+  if (result != CURLE_OK) return TransferFailure(QStringLiteral("removing files"), Transfers::Reason(c, result), result);
   return Outcome::Done();
 }
 
@@ -310,7 +336,9 @@ Result<std::vector<FtpEntry>> FtpFolder::List() {
   if (!t.Attach(c)) return Failure(QStringLiteral("listing the folder"), QStringLiteral("the request could not start"));
   CURLcode result = CURLE_OK;
   if (!t.WaitForOne(&result)) return Failure(QStringLiteral("listing the folder"), QStringLiteral("the request stopped"));
-  if (result != CURLE_OK) return Failure(QStringLiteral("listing the folder"), Transfers::Reason(c, result));
+  if (result != CURLE_OK) {
+    return TransferFailure(QStringLiteral("listing the folder"), Transfers::Reason(c, result), result);
+  }
   return ReadMachineListing(c.listing);
 }
 

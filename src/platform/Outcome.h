@@ -34,7 +34,11 @@ enum class ErrorCode {
   AccountNotSaved,       // the service did not take the account's details
   LoginRefused,          // the service does not know that e-mail and password
   SiteNotBroughtDown,    // a login got no page down, or could not put the site in place
-  PublishFailed,         // the pages could not be uploaded
+  PublishFailed,         // the pages could not be uploaded: the connection failed
+  PublishFileUnreadable, // a page or picture could not be read here (detail: which)
+  ServerLoginRefused,    // the hosting server did not accept the site's FTP login
+  ServerRefusedFiles,    // the hosting server refused to store, rename, remove or list files
+  ServerNotVerified,     // the hosting server's identity could not be checked (TLS)
   DomainNotReady,        // the own domain is not set up at the service yet
   PlanNotChanged,        // the service answered the plan change with no domain
   AddressNotChanged,     // the service did not give the site the address asked for

@@ -57,19 +57,20 @@ bool UploadPlaceholder(const ServiceEndpoints& service, const Folders& folders, 
   return sent.ok();
 }
 
-bool Upload(Site& site, const PublishSettings& settings, const FtpLogin& login, const QString& folder,
-            QString* error) {
-  if (folder.isEmpty()) {
-    *error = QStringLiteral("no folder to upload into");
-    return false;
-  }
+Outcome Upload(Site& site, const PublishSettings& settings, const FtpLogin& login, const QString& folder) {
+  if (folder.isEmpty()) return Outcome(ErrorCode::PublishFailed, QStringLiteral("no folder to upload into"));
   FtpFolder server(login, folder);
   const WrapTarget target{settings.Service.Base(), site.SiteAccount.UnixName, settings.TemplateNumber};
   // The record belongs to one folder of one server: another is published afresh.
   const QString place = QStringLiteral("%1:%2%3").arg(login.Host).arg(login.Port).arg(folder);
-  const Outcome published = PublishSiteFiles(site, settings.Paths, target, server, place, settings.Progress);
-  if (!published) *error = published.detail();
-  return published.ok();
+  return PublishSiteFiles(site, settings.Paths, target, server, place, settings.Progress);
+}
+
+PublishResult& Failed(PublishResult& result, const Outcome& outcome) {
+  result.Outcome = PublishOutcome::Failed;
+  result.Code = outcome.code();
+  result.Error = outcome.detail();
+  return result;
 }
 
 }  // namespace
@@ -111,19 +112,16 @@ PublishResult PublishSite(Site& site, const PublishSettings& settings) {
     result.AccountChanged = true;
     const Outcome registered = RegisterSiteName(site, settings.Service, settings.Paths, Placeholder::None);
     result.Registered = registered.ok();
-    if (!registered) {
-      result.Error = registered.detail();
-      return result;
-    }
+    if (!registered) return Failed(result, registered);
     if (settings.StoreRegistration && !settings.StoreRegistration(account)) {
-      result.Error = QStringLiteral("the registered name could not be stored");
-      return result;
+      return Failed(result, Outcome(ErrorCode::SettingsNotSaved, QStringLiteral("the registered name could not be stored")));
     }
   }
-  if (FetchUrlText(UpdatePagesUrl(settings.Service, account.UnixName, PageList(site.SitePages())))
-          .isEmpty()) {
-    result.Error = QStringLiteral("the service did not take the page list");
-    return result;
+  const Result<QString> listed =
+      FetchUrlRecord(UpdatePagesUrl(settings.Service, account.UnixName, PageList(site.SitePages())));
+  if (!listed) return Failed(result, listed.outcome());
+  if (listed.value().isEmpty()) {
+    return Failed(result, Outcome(ErrorCode::PublishFailed, QStringLiteral("the service did not take the page list")));
   }
 
   // A plan the program does not know could send the pages anywhere.
@@ -132,10 +130,9 @@ PublishResult PublishSite(Site& site, const PublishSettings& settings) {
     return result;
   }
   const Plan plan = Plan::Of(account);
-  bool uploaded = false;
+  Outcome uploaded;
   if (plan.OnServiceAddress()) {
-    uploaded = Upload(site, settings, SharedLogin(settings.Service, kPublishFtpPassword),
-                      SiteFtpFolder(account.UnixName), &result.Error);
+    uploaded = Upload(site, settings, SharedLogin(settings.Service, kPublishFtpPassword), SiteFtpFolder(account.UnixName));
   } else {
     if (account.Domain.isEmpty() || account.FtpHost.isEmpty()) {
       QString record = FetchUrlText(GetFtpDetailsUrl(settings.Service, account.UnixName));
@@ -149,10 +146,10 @@ PublishResult PublishSite(Site& site, const PublishSettings& settings) {
       }
       result.AccountChanged = true;
     }
-    uploaded = Upload(site, settings, OwnDomainLogin(account, settings.OwnDomainCaFile),
-                      account.FtpPath, &result.Error);
+    uploaded = Upload(site, settings, OwnDomainLogin(account, settings.OwnDomainCaFile), account.FtpPath);
   }
-  if (uploaded) result.Outcome = PublishOutcome::Published;
+  if (!uploaded) return Failed(result, uploaded);
+  result.Outcome = PublishOutcome::Published;
   return result;
 }
 

@@ -58,7 +58,8 @@ enum class PublishOutcome {
 
 struct PublishResult {
   PublishOutcome Outcome = PublishOutcome::Failed;
-  QString Error;            // for the developer's eyes; the user sees the fixed message
+  QString Error;            // for the developer's eyes; the user sees the code's message
+  ErrorCode Code = ErrorCode::PublishFailed;  // why it failed
   bool Registered = false;  // the name was registered by this publish
   bool AccountChanged = false;
 };

@@ -23,7 +23,7 @@ struct SiteFile {
 };
 
 Outcome Unreadable(const QString& file, const char* what) {
-  return Outcome(ErrorCode::PublishFailed, QStringLiteral("%1: %2").arg(QFileInfo(file).fileName(), QLatin1String(what)));
+  return Outcome(ErrorCode::PublishFileUnreadable, QStringLiteral("%1: %2").arg(QFileInfo(file).fileName(), QLatin1String(what)));
 }
 
 // Every file the site has on the web: the pictures its pages show, then
@@ -142,7 +142,7 @@ class SiteUploadRun {
 
   static Outcome Mismatch(const std::vector<FtpFile>& wrong, const QStringList& extra) {
     const QString name = wrong.empty() ? extra.first() : wrong.front().RemoteName;
-    return Outcome(ErrorCode::PublishFailed,
+    return Outcome(ErrorCode::ServerRefusedFiles,
                    name + (wrong.empty() ? QStringLiteral(": could not be removed from the server")
                                          : QStringLiteral(": not on the server whole after two tries")));
   }

@@ -32,7 +32,7 @@ QString PublishedRecordFile(const Folders& folders);
 // it shows; a page loses its mark once it is up. Then the files the site no
 // longer has are removed, and the folder's listing is compared with the
 // site: a file missing or of another size is sent once more, then reported.
-// The first failure ends the run (PublishFailed, the detail naming the file
+// The first failure ends the run (its code, the detail naming the file
 // and the reason); what went up is recorded either way.
 [[nodiscard]] Outcome PublishSiteFiles(Site& site, const Folders& folders, const WrapTarget& target,
                                        FtpFolder& server, const QString& place, const UploadProgress& progress);

@@ -129,7 +129,7 @@ Outcome SiteSession::FinishPublish(const Site& published, const PublishResult& r
     case PublishOutcome::DomainNotReady: return Outcome(ErrorCode::DomainNotReady);
     case PublishOutcome::Failed: break;
   }
-  return Outcome(ErrorCode::PublishFailed, result.Error);
+  return Outcome(result.Code, result.Error);
 }
 
 Outcome SiteSession::Publish(UploadProgress progress, const QString& caFile) {

@@ -44,6 +44,17 @@ QString UserMessage(ErrorCode code) {
       return QStringLiteral("Your site could not be brought down. Please check your internet connection.");
     case ErrorCode::PublishFailed:
       return QStringLiteral("There was a problem publishing your site. Please check your internet connection.");
+    case ErrorCode::PublishFileUnreadable:
+      return QStringLiteral("A file of your site could not be read on this computer, so your site was not "
+                            "published: %1");
+    case ErrorCode::ServerLoginRefused:
+      return QStringLiteral("The hosting server did not accept your site's login, so your site was not published. "
+                            "Please try again later.");
+    case ErrorCode::ServerRefusedFiles:
+      return QStringLiteral("The hosting server did not store your site's files. Please try again later.");
+    case ErrorCode::ServerNotVerified:
+      return QStringLiteral("The hosting server could not prove that it is the right server, so nothing was sent "
+                            "to it.");
     case ErrorCode::DomainNotReady:
       return QStringLiteral("Your domain has just been registered.\r\nYou'll be able to upload your site in 24 hours.");
     case ErrorCode::PlanNotChanged:

@@ -132,16 +132,20 @@ TEST_F(FtpFolderTest, EveryFailingStepFailsTheUploadAndNamesTheFile) {
     FtpLogin login;
     QString folder;
     QString local;
+    ErrorCode code;  // what the user is told: only a failed connection is one
   } cases[] = {
-      {"wrong password", SharedLogin(QStringLiteral("nope")), QStringLiteral("/moxasites/") + site, LocalFile()},
-      {"missing folder", SharedLogin(), QStringLiteral("/moxasites/no-such-site/"), LocalFile()},
-      {"nothing listens", deadPort, QStringLiteral("/moxasites/") + site, LocalFile()},
-      {"missing local file", SharedLogin(), QStringLiteral("/moxasites/") + site, LocalFile() + u'x'},
+      {"wrong password", SharedLogin(QStringLiteral("nope")), QStringLiteral("/moxasites/") + site, LocalFile(),
+       ErrorCode::ServerLoginRefused},
+      {"missing folder", SharedLogin(), QStringLiteral("/moxasites/no-such-site/"), LocalFile(),
+       ErrorCode::ServerRefusedFiles},
+      {"nothing listens", deadPort, QStringLiteral("/moxasites/") + site, LocalFile(), ErrorCode::PublishFailed},
+      {"missing local file", SharedLogin(), QStringLiteral("/moxasites/") + site, LocalFile() + u'x',
+       ErrorCode::PublishFileUnreadable},
   };
   for (const auto& c : cases) {
     FtpFolder server(c.login, c.folder);
     const Outcome put = server.Put({{QStringLiteral("index.html.php"), c.local, {}}});
-    EXPECT_EQ(put.code(), ErrorCode::PublishFailed) << c.name;
+    EXPECT_EQ(put.code(), c.code) << c.name;
     EXPECT_TRUE(put.detail().startsWith(QStringLiteral("index.html.php: "))) << c.name << ": " << put.detail().toStdString();
   }
   EXPECT_FALSE(QFile::exists(service_->StateFolder() + QStringLiteral("/ftp/moxasites/") + site +
@@ -164,7 +168,7 @@ TEST_F(FtpFolderTest, AnOwnDomainTakesItsOwnAccountAndPortOverTls) {
   login.Security = FtpSecurity::ControlTls;
   const std::vector<FtpFile> page{{QStringLiteral("index.html.php"), LocalFile(), {}}};
   // The server's certificate is its own: not trusted, the login never happens.
-  EXPECT_FALSE(FtpFolder(login, account.FtpPath).Put(page).ok());
+  EXPECT_EQ(FtpFolder(login, account.FtpPath).Put(page).code(), ErrorCode::ServerNotVerified);
   login.CaFile = service_->FtpCertificate();
   const Outcome put = FtpFolder(login, account.FtpPath).Put(page);
   EXPECT_TRUE(put.ok()) << put.detail().toStdString();

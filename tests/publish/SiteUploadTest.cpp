@@ -166,7 +166,7 @@ TEST_F(SiteUploadTest, ABreakInTheMiddleKeepsTheMarksOfWhatDidNotGoUpAndALaterRu
   const Outcome uploaded = Upload([&](int done, int) {
     if (done == 3) QDir(ServerFolder()).removeRecursively();
   });
-  EXPECT_EQ(uploaded.code(), ErrorCode::PublishFailed);
+  EXPECT_EQ(uploaded.code(), ErrorCode::ServerRefusedFiles);
   EXPECT_TRUE(uploaded.detail().startsWith(QStringLiteral("about-us.html.php: "))) << uploaded.detail().toStdString();
   EXPECT_FALSE(site_.Page(0).Changed);
   EXPECT_TRUE(site_.Page(1).Changed);
@@ -213,7 +213,7 @@ TEST_F(SiteUploadTest, APublishKilledAnywhereIsHealedByTheNextOne) {
 TEST_F(SiteUploadTest, AMissingPageFileOrFolderUploadsNothing) {
   QFile::remove(folders_.PageFile(QStringLiteral("about-us")));
   const Outcome uploaded = Upload();
-  EXPECT_EQ(uploaded.code(), ErrorCode::PublishFailed);
+  EXPECT_EQ(uploaded.code(), ErrorCode::PublishFileUnreadable);
   EXPECT_TRUE(uploaded.detail().startsWith(QStringLiteral("about-us.html: "))) << uploaded.detail().toStdString();
   EXPECT_TRUE(ServerFiles().isEmpty());
   EXPECT_TRUE(site_.Page(0).Changed);

@@ -18,6 +18,8 @@ constexpr ErrorCode kFailures[] = {
     ErrorCode::NameNotRegistered,  ErrorCode::PlaceholderMissing,
     ErrorCode::SiteNotBroughtDown, ErrorCode::PublishFailed,      ErrorCode::DomainNotReady,
     ErrorCode::PlanNotChanged,     ErrorCode::AddressNotChanged,  ErrorCode::AddressNotSwitched,
+    ErrorCode::PublishFileUnreadable, ErrorCode::ServerLoginRefused, ErrorCode::ServerRefusedFiles,
+    ErrorCode::ServerNotVerified,
 };
 
 // Every failure has words of its own; success and the user's own cancel have none.
