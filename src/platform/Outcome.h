@@ -33,6 +33,7 @@ enum class ErrorCode {
   PlaceholderMissing,    // the name is registered, its "coming soon" page did not go up
   AccountNotSaved,       // the service did not take the account's details
   LoginRefused,          // the service does not know that e-mail and password
+  PasswordMailRefused,   // the service sent no password mail to that address
   SiteNotBroughtDown,    // a login got no page down, or could not put the site in place
   PublishFailed,         // the pages could not be uploaded: the connection failed
   PublishFileUnreadable, // a page or picture could not be read here (detail: which)

@@ -4,6 +4,7 @@
 #include "online/AccountRequests.h"
 #include "online/SiteName.h"
 #include "pages/PageEditing.h"
+#include "platform/HttpFetch.h"
 #include "session/UserMessages.h"
 #include "site/Recovery.h"
 #include "templates/SiteCreation.h"
@@ -166,6 +167,14 @@ std::function<SiteSession::AccountSave()> SiteSession::AccountSaveWork(const TAc
     save.Sent = SaveAccountOnline(copy.SiteAccount, oldName, service);
     save.Account = copy.SiteAccount;
     return save;
+  };
+}
+
+std::function<Outcome()> SiteSession::PasswordMailWork(const QString& email) const {
+  return [url = EmailPasswordUrl(service_, email)] {
+    const Result<QString> answer = FetchUrlRecord(url);
+    if (!answer) return answer.outcome();
+    return answer.value() == QLatin1String("done") ? Outcome::Done() : Outcome(ErrorCode::PasswordMailRefused);
   };
 }
 

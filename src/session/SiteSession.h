@@ -92,6 +92,10 @@ class SiteSession {
   // Both at once.
   LoginOutcome LogIn(const QString& email, const QString& password);
 
+  // The password mail for `email`: ServiceUnreachable without an answer,
+  // PasswordMailRefused when the service sent none.
+  std::function<Outcome()> PasswordMailWork(const QString& email) const;
+
   // The saved site copied into `folder` (ExportRefused, ExportIncomplete
   // with the files that could not be written).
   std::function<Outcome()> ExportWork(const QString& folder, PageProgress progress = {}) const;

@@ -40,6 +40,9 @@ QString UserMessage(ErrorCode code) {
       return QStringLiteral("The hosting service did not take your account's details. Please check them and try again.");
     case ErrorCode::LoginRefused:
       return QStringLiteral("The login details you entered are incorrect. Please try again.");
+    case ErrorCode::PasswordMailRefused:
+      return QStringLiteral("The hosting service could not send a password to that address. Please check the "
+                            "address you entered.");
     case ErrorCode::SiteNotBroughtDown:
       return QStringLiteral("Your site could not be brought down. Please check your internet connection.");
     case ErrorCode::PublishFailed:
@@ -85,6 +88,11 @@ QString AccountSavedMessage() { return QStringLiteral("Your account's  informati
 QString AccountSaveMessage(const Outcome& outcome) {
   if (outcome.code() != ErrorCode::ServiceUnreachable) return UserMessage(outcome);
   return QStringLiteral("There was a problem saving your account information. Please check your internet connection.");
+}
+
+QString PasswordMailMessage(const Outcome& outcome) {
+  if (outcome.code() != ErrorCode::ServiceUnreachable) return UserMessage(outcome);
+  return QStringLiteral("There was a problem sending your password. Please check your internet connection.");
 }
 
 QString DomainCheckProblemMessage() {

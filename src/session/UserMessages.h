@@ -25,6 +25,7 @@ QString AccountSavedMessage();
 // The plans screen's and the site-live panel's words. A failure to reach the
 // service names the operation; a refusal and a failed store say what they are.
 QString AccountSaveMessage(const Outcome& outcome);
+QString PasswordMailMessage(const Outcome& outcome);
 QString DomainCheckProblemMessage();
 QString PlanChangeMessage(const Outcome& outcome);
 QString AddressChangedMessage(const QString& siteAddress);

@@ -153,10 +153,18 @@ TEST_F(LoginWindowTest, ThePasswordMailTellsWhetherItWasSent) {
   window->login()->SendPassword(QStringLiteral("demo@moxa.test"));
   ASSERT_TRUE(finished.wait(20000));
   EXPECT_EQ(informations, QStringList{QStringLiteral("Your password has been sent to demo@moxa.test.")});
+  // An address the service sends nothing to is no connection problem.
   window->login()->SendPassword(QStringLiteral("nobody@moxa.test"));
   ASSERT_TRUE(finished.wait(20000));
   EXPECT_EQ(errors, QStringList{QStringLiteral(
-                        "There was a problem sending your password. Please check your internet connection.")});
+                        "The hosting service could not send a password to that address. Please check the address "
+                        "you entered.")});
+  const QString nowhere = QStringLiteral("127.0.0.1:%1").arg(test::FreePort());
+  window->setServiceEndpoints({nowhere, nowhere, nowhere, {}});
+  window->login()->SendPassword(QStringLiteral("demo@moxa.test"));
+  ASSERT_TRUE(finished.wait(20000));
+  EXPECT_EQ(errors.last(), QStringLiteral(
+                               "There was a problem sending your password. Please check your internet connection."));
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <set>
+
 #include <gtest/gtest.h>
 
 namespace moxa {
@@ -133,6 +135,37 @@ TEST_F(SiteSessionTest, AnAccountWhoseNameCannotBeRegisteredIsNotSaved) {
   EXPECT_EQ(save.Sent.code(), ErrorCode::NameNotRegistered);
   EXPECT_FALSE(save.Account.UnixCreated);
   EXPECT_EQ(session->FinishAccountSave(save).code(), ErrorCode::NameNotRegistered);
+}
+
+// The password mail: sent, refused (an address the service sends nothing to)
+// and not answered are three outcomes, and the user hears three things.
+TEST_F(SiteSessionTest, APasswordMailIsSentRefusedOrNotAnsweredAndSaysWhich) {
+  QTemporaryDir sending, refusing;
+  test::WriteBytes(sending.filePath(QStringLiteral("wbx/emailpassword.php")), "done");
+  test::WriteBytes(refusing.filePath(QStringLiteral("wbx/emailpassword.php")), "");
+  test::LocalHttpServer sender(sending.path()), refuser(refusing.path());
+  ASSERT_TRUE(sender.Running() && refuser.Running());
+  const struct {
+    const char* name;
+    QString host;
+    ErrorCode code;
+  } cases[] = {
+      {"sent", QStringLiteral("127.0.0.1:%1").arg(sender.Port()), ErrorCode::None},
+      {"refused", QStringLiteral("127.0.0.1:%1").arg(refuser.Port()), ErrorCode::PasswordMailRefused},
+      {"no answer", QStringLiteral("127.0.0.1:%1").arg(test::FreePort()), ErrorCode::ServiceUnreachable},
+  };
+  std::set<QString> told;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ServiceEndpoints endpoints = ServiceEndpoints::FromBuild();
+    endpoints.WebHost = c.host;
+    session->setService(endpoints);
+    const Outcome mailed = session->PasswordMailWork(QStringLiteral("ann@example.test"))();
+    EXPECT_EQ(mailed.code(), c.code);
+    if (!mailed) {
+      EXPECT_TRUE(told.insert(PasswordMailMessage(mailed)).second);
+    }
+  }
 }
 
 // The plan, the address and its switch change on the service first; the

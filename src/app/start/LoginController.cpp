@@ -83,22 +83,19 @@ void LoginController::SendPassword(const QString& email) {
   running_ = true;
   mailedTo_ = email;
   layer_.ShowBusyOverlay(QStringLiteral("Sending"));
-  const QByteArray url = EmailPasswordUrl(session_.service(), email);
-  RunOnWorker<bool>(
-      this, [url] { return FetchUrlText(url) == QLatin1String("done"); },
-      [this](const bool& sent) { FinishPasswordMail(sent); });
+  RunOnWorker<Outcome>(this, session_.PasswordMailWork(email),
+                       [this](const Outcome& sent) { FinishPasswordMail(sent); });
 }
 
-void LoginController::FinishPasswordMail(bool sent) {
+void LoginController::FinishPasswordMail(const Outcome& sent) {
   layer_.HideBusyOverlay();
   running_ = false;
   if (sent) {
     hooks_.information(QStringLiteral("Your password has been sent to %1.").arg(mailedTo_));
   } else {
-    hooks_.error(
-        QStringLiteral("There was a problem sending your password. Please check your internet connection."));
+    hooks_.error(PasswordMailMessage(sent));
   }
-  emit passwordMailFinished(sent);
+  emit passwordMailFinished(sent.ok());
 }
 
 }  // namespace moxa

@@ -48,7 +48,7 @@ class LoginController : public QObject {
  private:
   void FinishLogin(BroughtDownSite& down);
   void ShowProgress(int page, int pages);
-  void FinishPasswordMail(bool sent);
+  void FinishPasswordMail(const Outcome& sent);
 
   SiteSession& session_;
   DialogLayer& layer_;
