@@ -106,6 +106,40 @@ QString FtpPartName(const QString& remoteName) { return remoteName + QStringLite
 
 bool IsFtpPartName(const QString& name) { return name.endsWith(QLatin1String(".moxa-part")); }
 
+namespace {
+
+Outcome Failure(const QString& what, const QString& reason, ErrorCode code = ErrorCode::PublishFailed) {
+  return Outcome(code, QStringLiteral("%1: %2").arg(what, reason));
+}
+
+// What a failed transfer means for the user: the server's refusals and an
+// identity that cannot be checked are no matter of the connection.
+ErrorCode TransferFailureCode(CURLcode result) {
+  switch (result) {
+    case CURLE_LOGIN_DENIED:
+      return ErrorCode::ServerLoginRefused;
+    case CURLE_REMOTE_ACCESS_DENIED:
+    case CURLE_UPLOAD_FAILED:
+    case CURLE_QUOTE_ERROR:
+    case CURLE_REMOTE_FILE_NOT_FOUND:
+    case CURLE_REMOTE_DISK_FULL:
+      return ErrorCode::ServerRefusedFiles;
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_USE_SSL_FAILED:
+      return ErrorCode::ServerNotVerified;
+    default:
+      return ErrorCode::PublishFailed;
+  }
+}
+
+Outcome TransferFailure(const QString& what, const QString& reason, CURLcode result) {
+  return Failure(what, reason, TransferFailureCode(result));
+}
+
+}  // namespace
+
 // The multi handle and its connections. libcurl keeps the connections in
 // the multi handle's pool, so every transfer after the first on a handle
 // reuses one already logged in.
@@ -206,6 +240,20 @@ struct FtpFolder::Transfers {
     }
   }
 
+  // One request on the first connection (a removal, a listing) on `url`:
+  // `ask` sets what it asks; `what` names it in a failure.
+  Outcome RunAlone(const FtpLogin& login, const QByteArray& url, const QString& what,
+                   const std::function<void(CURL*, Connection&)>& ask) {
+    if (!Ensure(1)) return Failure(what, QStringLiteral("the FTP library could not start"));
+    Connection& c = *connections.front();
+    ask(Prepare(c, login, url), c);
+    if (!Attach(c)) return Failure(what, QStringLiteral("the request could not start"));
+    CURLcode result = CURLE_OK;
+    if (!WaitForOne(&result)) return Failure(what, QStringLiteral("the request stopped"));
+    if (result != CURLE_OK) return TransferFailure(what, Reason(c, result), result);
+    return Outcome::Done();
+  }
+
   static QString Reason(const Connection& c, CURLcode result) {
     const QString detail = QString::fromUtf8(c.message).trimmed();
     return detail.isEmpty() ? QString::fromUtf8(curl_easy_strerror(result)) : detail;
@@ -217,39 +265,6 @@ FtpFolder::FtpFolder(FtpLogin login, QString folder)
 
 FtpFolder::~FtpFolder() = default;
 
-namespace {
-
-Outcome Failure(const QString& what, const QString& reason, ErrorCode code = ErrorCode::PublishFailed) {
-  return Outcome(code, QStringLiteral("%1: %2").arg(what, reason));
-}
-
-// What a failed transfer means for the user: the server's refusals and an
-// identity that cannot be checked are no matter of the connection.
-ErrorCode TransferFailureCode(CURLcode result) {
-  switch (result) {
-    case CURLE_LOGIN_DENIED:
-      return ErrorCode::ServerLoginRefused;
-    case CURLE_REMOTE_ACCESS_DENIED:
-    case CURLE_UPLOAD_FAILED:
-    case CURLE_QUOTE_ERROR:
-    case CURLE_REMOTE_FILE_NOT_FOUND:
-    case CURLE_REMOTE_DISK_FULL:
-      return ErrorCode::ServerRefusedFiles;
-    case CURLE_PEER_FAILED_VERIFICATION:
-    case CURLE_SSL_CONNECT_ERROR:
-    case CURLE_SSL_CACERT_BADFILE:
-    case CURLE_USE_SSL_FAILED:
-      return ErrorCode::ServerNotVerified;
-    default:
-      return ErrorCode::PublishFailed;
-  }
-}
-
-Outcome TransferFailure(const QString& what, const QString& reason, CURLcode result) {
-  return Failure(what, reason, TransferFailureCode(result));
-}
-
-}  // namespace
 
 Outcome FtpFolder::Put(const std::vector<FtpFile>& files, const std::function<void(const FtpFile&)>& sent) {
   if (files.empty()) return Outcome::Done();
@@ -310,36 +325,28 @@ Outcome FtpFolder::Put(const std::vector<FtpFile>& files, const std::function<vo
 
 Outcome FtpFolder::Remove(const QStringList& names) {
   if (names.isEmpty()) return Outcome::Done();
-  Transfers& t = *transfers_;
-  if (!t.Ensure(1)) return Failure(QStringLiteral("removing files"), QStringLiteral("the FTP library could not start"));
-  Transfers::Connection& c = *t.connections.front();
-  CURL* curl = t.Prepare(c, login_, FolderUrl(login_, folder_));
-  // "*": a file that is already gone does not stop the others.
-  for (const QString& name : names) c.commands = curl_slist_append(c.commands, ("*DELE " + RootPath(folder_, name)).constData());
-  curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
-  curl_easy_setopt(curl, CURLOPT_QUOTE, c.commands);
-  if (!t.Attach(c)) return Failure(QStringLiteral("removing files"), QStringLiteral("the request could not start"));
-  CURLcode result = CURLE_OK;
-  if (!t.WaitForOne(&result)) return Failure(QStringLiteral("removing files"), QStringLiteral("the request stopped"));
-  if (result != CURLE_OK) return TransferFailure(QStringLiteral("removing files"), Transfers::Reason(c, result), result);
-  return Outcome::Done();
+  return transfers_->RunAlone(login_, FolderUrl(login_, folder_), QStringLiteral("removing files"),
+                              [&](CURL* curl, Transfers::Connection& c) {
+    // "*": a file that is already gone does not stop the others.
+    for (const QString& name : names) {
+      c.commands = curl_slist_append(c.commands, ("*DELE " + RootPath(folder_, name)).constData());
+    }
+    curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
+    curl_easy_setopt(curl, CURLOPT_QUOTE, c.commands);
+  });
 }
 
 Result<std::vector<FtpEntry>> FtpFolder::List() {
-  Transfers& t = *transfers_;
-  if (!t.Ensure(1)) return Failure(QStringLiteral("listing the folder"), QStringLiteral("the FTP library could not start"));
-  Transfers::Connection& c = *t.connections.front();
-  CURL* curl = t.Prepare(c, login_, FolderUrl(login_, folder_));
-  curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, "MLSD");
-  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, AppendTo);
-  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &c.listing);
-  if (!t.Attach(c)) return Failure(QStringLiteral("listing the folder"), QStringLiteral("the request could not start"));
-  CURLcode result = CURLE_OK;
-  if (!t.WaitForOne(&result)) return Failure(QStringLiteral("listing the folder"), QStringLiteral("the request stopped"));
-  if (result != CURLE_OK) {
-    return TransferFailure(QStringLiteral("listing the folder"), Transfers::Reason(c, result), result);
-  }
-  return ReadMachineListing(c.listing);
+  QByteArray* listing = nullptr;
+  const Outcome listed = transfers_->RunAlone(login_, FolderUrl(login_, folder_), QStringLiteral("listing the folder"),
+                                              [&](CURL* curl, Transfers::Connection& c) {
+    listing = &c.listing;
+    curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, "MLSD");
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, AppendTo);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, listing);
+  });
+  if (!listed) return listed;
+  return ReadMachineListing(*listing);
 }
 
 }  // namespace moxa

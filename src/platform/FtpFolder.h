@@ -49,8 +49,11 @@ bool IsFtpPartName(const QString& name);
 
 // One folder of an FTP server ("/a/b/" from the root; "" or "/" for the
 // root), worked on through one login: passive mode, binary, connections kept
-// open from one file to the next. Every step is checked; a failure is
-// PublishFailed with a detail naming the file and the reason.
+// open from one file to the next. Every step is checked. A failure names the
+// file and the reason in its detail, and its code says whose it is: the
+// connection's (PublishFailed), the server's refusal (ServerLoginRefused,
+// ServerRefusedFiles), an unverified server (ServerNotVerified) or a local
+// file that cannot be read (PublishFileUnreadable).
 class FtpFolder {
  public:
   FtpFolder(FtpLogin login, QString folder);

@@ -81,12 +81,12 @@ QString SiteFtpFolder(const QString& unixName) {
 
 Outcome RegisterSiteName(Site& site, const ServiceEndpoints& service, const Folders& folders,
                          Placeholder placeholder) {
-  const Result<QByteArray> answer = FetchUrlBytes(NewUnixUrl(service, site.SiteAccount.UnixName));
+  const Result<QString> answer = FetchUrlRecord(NewUnixUrl(service, site.SiteAccount.UnixName));
   if (!answer) {
     site.SiteAccount.UnixCreated = false;
     return answer.outcome();
   }
-  const QString name = QString::fromUtf8(answer.value()).remove(u'\r').remove(u'\n');
+  const QString& name = answer.value();
   if (!IsPlainSiteName(name)) {
     site.SiteAccount.UnixCreated = false;
     return Outcome(ErrorCode::NameNotRegistered, name.isEmpty() ? QStringLiteral("the service gave no name")

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <map>
 #include <set>
 
 namespace moxa {
@@ -65,7 +66,9 @@ class SiteUploadRun {
  public:
   SiteUploadRun(Site& site, FtpFolder& server, PublishedRecord& record, std::vector<SiteFile> files,
                 const UploadProgress& progress)
-      : site_(site), server_(server), record_(record), files_(std::move(files)), progress_(progress) {}
+      : site_(site), server_(server), record_(record), files_(std::move(files)), progress_(progress) {
+    for (const SiteFile& file : files_) byName_[file.File.RemoteName] = &file;
+  }
 
   Outcome Run() {
     std::vector<FtpFile> sending;
@@ -82,10 +85,8 @@ class SiteUploadRun {
 
  private:
   const SiteFile* Find(const QString& name) const {
-    for (const SiteFile& file : files_) {
-      if (file.File.RemoteName == name) return &file;
-    }
-    return nullptr;
+    const auto found = byName_.find(name);
+    return found == byName_.end() ? nullptr : found->second;
   }
 
   Outcome Send(const std::vector<FtpFile>& files) {
@@ -151,6 +152,7 @@ class SiteUploadRun {
   FtpFolder& server_;
   PublishedRecord& record_;
   std::vector<SiteFile> files_;
+  std::map<QString, const SiteFile*> byName_;  // a site of a thousand pages is looked up often
   const UploadProgress& progress_;
   int done_ = 0;
   int total_ = 0;

@@ -85,14 +85,22 @@ QString UserMessageLine(const Outcome& outcome) {
 
 QString AccountSavedMessage() { return QStringLiteral("Your account's  information was successfully saved."); }
 
+namespace {
+
+// An operation that got no answer is told in its own words; any other
+// failure by its code.
+QString OperationMessage(const Outcome& outcome, const QString& noAnswer) {
+  return outcome.code() == ErrorCode::ServiceUnreachable ? noAnswer : UserMessage(outcome);
+}
+
+}  // namespace
+
 QString AccountSaveMessage(const Outcome& outcome) {
-  if (outcome.code() != ErrorCode::ServiceUnreachable) return UserMessage(outcome);
-  return QStringLiteral("There was a problem saving your account information. Please check your internet connection.");
+  return OperationMessage(outcome, QStringLiteral("There was a problem saving your account information. Please check your internet connection."));
 }
 
 QString PasswordMailMessage(const Outcome& outcome) {
-  if (outcome.code() != ErrorCode::ServiceUnreachable) return UserMessage(outcome);
-  return QStringLiteral("There was a problem sending your password. Please check your internet connection.");
+  return OperationMessage(outcome, QStringLiteral("There was a problem sending your password. Please check your internet connection."));
 }
 
 QString DomainCheckProblemMessage() {
@@ -100,8 +108,7 @@ QString DomainCheckProblemMessage() {
 }
 
 QString PlanChangeMessage(const Outcome& outcome) {
-  if (outcome.code() != ErrorCode::ServiceUnreachable) return UserMessage(outcome);
-  return QStringLiteral("Your hosting plan could not be changed. Please check your internet connection.");
+  return OperationMessage(outcome, QStringLiteral("Your hosting plan could not be changed. Please check your internet connection."));
 }
 
 QString AddressChangedMessage(const QString& siteAddress) {
@@ -109,8 +116,7 @@ QString AddressChangedMessage(const QString& siteAddress) {
 }
 
 QString AddressChangeMessage(const Outcome& outcome) {
-  if (outcome.code() != ErrorCode::ServiceUnreachable) return UserMessage(outcome);
-  return QStringLiteral("There was a problem updating your site's address. Please check your internet connection.");
+  return OperationMessage(outcome, QStringLiteral("There was a problem updating your site's address. Please check your internet connection."));
 }
 
 QString AddressSwitchedMessage(bool live) {
@@ -119,11 +125,10 @@ QString AddressSwitchedMessage(bool live) {
 }
 
 QString AddressSwitchMessage(bool live, const Outcome& outcome) {
-  if (outcome.code() != ErrorCode::ServiceUnreachable) return UserMessage(outcome);
-  return live ? QStringLiteral("There was a problem enabling your site's Moxa address. Please check your "
-                               "internet connection.")
-              : QStringLiteral("There was a problem disabling your site's Moxa address. Please check your "
-                               "internet connection.");
+  return OperationMessage(outcome, live ? QStringLiteral("There was a problem enabling your site's Moxa address. "
+                                                        "Please check your internet connection.")
+                                        : QStringLiteral("There was a problem disabling your site's Moxa address. "
+                                                         "Please check your internet connection."));
 }
 
 QString SkippedPagesMessage(const QStringList& pages) {
